@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+struct ProgramState;
+class Clock;
+class Dialogs;
+class SettingsStore;
+
+// The services a window uses, handed to it when it is made. The program fills it with the
+// real services; tests fill it with fakes (tests/support/TestContext.h).
+struct AppContext {
+    ProgramState& state;
+    Clock& clock;
+    Dialogs& dialogs;
+    SettingsStore& settings;
+    // The folder of the executable, ending in "/"; every data file is found below it.
+    QString programFolder;
+
+    QString programPath(const QString& relative) const { return programFolder + relative; }
+};

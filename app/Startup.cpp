@@ -1,0 +1,43 @@
+#include "app/Startup.h"
+
+#include "app/AppContext.h"
+#include "app/ProgramState.h"
+#include "platform/Dialogs.h"
+#include "platform/SingleInstance.h"
+#include "reading/TRmainF.h"
+#include "services/SettingsStore.h"
+
+void CreateFirstStartSettings(AppContext& ctx)
+{
+    ctx.settings.createWithDefaults({
+        {QStringLiteral("Language"), QStringLiteral("it")},
+        {QStringLiteral("TrLastS"), QStringLiteral("43;53;0;30;n")},
+        {QStringLiteral("IntoLastS"), QStringLiteral("24;36;69;0;False;0")},
+        {QStringLiteral("LastDir"), ctx.programPath(QStringLiteral("Melodie/Demo/"))},
+    });
+}
+
+std::unique_ptr<TRmainF> Main(AppContext& ctx, SingleInstance& instance)
+{
+    if (!instance.acquire()) {
+        ctx.dialogs.message(QStringLiteral("The program is already running !!!"));
+        return nullptr;
+    }
+    if (!ctx.settings.exists())
+        CreateFirstStartSettings(ctx);
+
+    ProgramState& state = ctx.state;
+    if (ctx.settings.ReadRegString(QStringLiteral("Language")) == QLatin1String("en")) {
+        state.EnglishNoteNames = true;
+        state.LanguageFilePath = ctx.programPath(QStringLiteral("langen.csv"));
+        state.HelpFile = ctx.programPath(QStringLiteral("varimboen.html"));
+    } else {
+        state.LanguageFilePath = ctx.programPath(QStringLiteral("langit.csv"));
+        state.HelpFile = ctx.programPath(QStringLiteral("varimbo.html"));
+    }
+    state.SoundFolder = ctx.programPath(QStringLiteral("note/"));
+
+    auto mainWindow = std::make_unique<TRmainF>(ctx);
+    mainWindow->show();
+    return mainWindow;
+}

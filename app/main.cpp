@@ -1,0 +1,31 @@
+#include "app/AppContext.h"
+#include "app/ProgramState.h"
+#include "app/Startup.h"
+#include "Version.h"
+#include "platform/QtDialogs.h"
+#include "platform/RealClock.h"
+#include "platform/SingleInstance.h"
+#include "reading/TRmainF.h"
+#include "services/SettingsStore.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QString::fromLatin1(version::ProgramTitle));
+    QApplication::setApplicationVersion(
+        QStringLiteral("%1.%2.%3").arg(version::Major).arg(version::Minor).arg(version::Revision));
+
+    ProgramState state;
+    RealClock clock;
+    QtDialogs dialogs;
+    SettingsStore settings(SettingsStore::defaultFilePath(), dialogs);
+    AppContext ctx{state, clock, dialogs, settings, QApplication::applicationDirPath() + QLatin1Char('/')};
+
+    SingleInstance instance(SingleInstance::defaultLockFolder());
+    const auto mainWindow = Main(ctx, instance);
+    if (!mainWindow)
+        return 0;
+    return QApplication::exec();
+}

@@ -1,0 +1,72 @@
+#include "platform/RealClock.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+SteadyClock::time_point toTimePoint(double t)
+{
+    return SteadyClock::time_point(
+        std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(t)));
+}
+
+// Longest stretch slept between two repaint passes during a blocking wait.
+constexpr double RepaintSlice = 0.005;
+
+} // namespace
+
+double RealClock::now() const
+{
+    return std::chrono::duration<double>(SteadyClock::now().time_since_epoch()).count();
+}
+
+void RealClock::sleepUntil(double t)
+{
+    for (;;) {
+        if (QCoreApplication::instance())
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        const double current = now();
+        if (current >= t)
+            return;
+        std::this_thread::sleep_until(toTimePoint(std::min(t, current + RepaintSlice)));
+    }
+}
+
+void RealClock::pumpEvents()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void RealClock::waitEventsUntil(double t, const std::function<bool()>& done)
+{
+    if (!QCoreApplication::instance()) {
+        std::this_thread::sleep_until(toTimePoint(t));
+        return;
+    }
+    // The timer only wakes the event wait at the deadline; the last fraction of a
+    // millisecond is slept exactly.
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);
+    wake.start(std::max(0, int((t - now()) * 1000.0)));
+    for (;;) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (done && done())
+            return;
+        const double remaining = t - now();
+        if (remaining <= 0)
+            return;
+        if (remaining < 0.001 || !wake.isActive())
+            std::this_thread::sleep_until(toTimePoint(t));
+        else
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
