@@ -5,7 +5,9 @@
 struct ProgramState;
 class Clock;
 class Dialogs;
+class HelpViewer;
 class SettingsStore;
+class WavePlayer;
 
 // The services a window uses, handed to it when it is made. The program fills it with the
 // real services; tests fill it with fakes (tests/support/TestContext.h).
@@ -14,6 +16,8 @@ struct AppContext {
     Clock& clock;
     Dialogs& dialogs;
     SettingsStore& settings;
+    HelpViewer& help;
+    WavePlayer& wave;
     // The folder of the executable, ending in "/"; every data file is found below it.
     QString programFolder;
 

@@ -2,9 +2,11 @@
 #include "app/ProgramState.h"
 #include "app/Startup.h"
 #include "Version.h"
+#include "platform/HelpViewer.h"
 #include "platform/QtDialogs.h"
 #include "platform/RealClock.h"
 #include "platform/SingleInstance.h"
+#include "platform/WavePlayer.h"
 #include "reading/TRmainF.h"
 #include "services/SettingsStore.h"
 
@@ -21,7 +23,9 @@ int main(int argc, char* argv[])
     RealClock clock;
     QtDialogs dialogs;
     SettingsStore settings(SettingsStore::defaultFilePath(), dialogs);
-    AppContext ctx{state, clock, dialogs, settings, QApplication::applicationDirPath() + QLatin1Char('/')};
+    HelpWindow help;
+    SdlWavePlayer wave;
+    AppContext ctx{state, clock, dialogs, settings, help, wave, QApplication::applicationDirPath() + QLatin1Char('/')};
 
     SingleInstance instance(SingleInstance::defaultLockFolder());
     const auto mainWindow = Main(ctx, instance);

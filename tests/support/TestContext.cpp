@@ -5,7 +5,7 @@
 
 TestContext::TestContext()
     : settings(home.path() + QStringLiteral("/settings.ini"), dialogs)
-    , ctx{state, clock, dialogs, settings, QCoreApplication::applicationDirPath() + QLatin1Char('/')}
+    , ctx{state, clock, dialogs, settings, help, wave, QCoreApplication::applicationDirPath() + QLatin1Char('/')}
 {
 }
 

@@ -4,13 +4,15 @@
 #include "app/ProgramState.h"
 #include "platform/VirtualClock.h"
 #include "services/SettingsStore.h"
+#include "support/RecordingHelpViewer.h"
+#include "support/RecordingWavePlayer.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QTemporaryDir>
 
 // A full set of fake services for driving windows and services in tests: virtual time,
-// scripted boxes, a settings file in a temporary folder and the built data files as the
-// program folder.
+// scripted boxes, recorded help requests and sounds, a settings file in a temporary folder
+// and the built data files as the program folder.
 struct TestContext {
     TestContext();
 
@@ -23,5 +25,7 @@ struct TestContext {
     VirtualClock clock;
     ScriptedDialogs dialogs;
     SettingsStore settings;
+    RecordingHelpViewer help;
+    RecordingWavePlayer wave;
     AppContext ctx;
 };
