@@ -2,7 +2,8 @@
 
 #include "app/AppContext.h"
 #include "reading/TheoryCardPictures.h"
-#include "services/BgrColour.h"
+#include "services/LanguageTable.h"
+#include "services/WindowLooks.h"
 
 #include <QFontDatabase>
 #include <QGroupBox>
@@ -15,8 +16,8 @@
 namespace {
 
 const QColor TabHighlight(180, 254, 214);
-const QColor ClosedRowColour = bgrColour(0x8080FF);
-const QColor OpenRowColour = bgrColour(0xC0FFEE);
+const QColor ClosedRowColour = ColorFromBgr(0x8080FF);
+const QColor OpenRowColour = ColorFromBgr(0xC0FFEE);
 const QColor CellPaper(255, 255, 255);
 const QColor CellHeading(226, 232, 242);
 
@@ -89,24 +90,24 @@ QColor soundBack(Sound s)
 {
     switch (s) {
     case Sound::Consonant:
-        return bgrColour(0xFFFFC0);
+        return ColorFromBgr(0xFFFFC0);
     case Sound::Dissonant:
-        return bgrColour(0xE0E0E0);
+        return ColorFromBgr(0xE0E0E0);
     case Sound::ConsonantIfMelodic:
         break;
     }
-    return bgrColour(0xC0C0C0);
+    return ColorFromBgr(0xC0C0C0);
 }
 
 QColor soundText(Sound s)
 {
-    return s == Sound::Consonant ? bgrColour(0xFF0000) : bgrColour(255);
+    return s == Sound::Consonant ? ColorFromBgr(0xFF0000) : ColorFromBgr(255);
 }
 
 QColor semitoneBack(int semitones)
 {
     const bool consonant = QList<int>{0, 3, 4, 5, 7, 8, 9, 12}.contains(semitones);
-    return bgrColour(consonant ? 0xFFFFC0 : 0xC0FFFF);
+    return ColorFromBgr(consonant ? 0xFFFFC0 : 0xC0FFFF);
 }
 
 QString indexed(const char* name, int index)
@@ -375,6 +376,8 @@ void frmOptions::buildIntervalsPage(QWidget* page)
 
 void frmOptions::Form_Load()
 {
+    if (LanguageFileExists(ctx))
+        ApplyLanguage(ctx, this, QStringLiteral("frmOptions"));
     Frame1[2]->hide();
     Frame1[3]->hide();
     for (int row = 2; row <= 15; ++row)

@@ -1,5 +1,6 @@
 #include "dialogs/frmAbout.h"
 #include "dialogs/frmMidiTest.h"
+#include "reading/frmOptions.h"
 #include "services/AboutText.h"
 #include "services/LanguageCatalogue.h"
 #include "services/LanguageTable.h"
@@ -387,6 +388,7 @@ TEST_P(LanguageTableFileTest, RealWindowsHoldEveryTargetOfTheirIds)
     std::map<QString, std::unique_ptr<QWidget>> real;
     real["frmmiditest"] = std::make_unique<frmMidiTest>(t.ctx);
     real["frmabout"] = std::make_unique<frmAbout>(t.ctx);
+    real["frmoptions"] = std::make_unique<frmOptions>(t.ctx);
 
     for (const WindowTexts& texts : catalogue()) {
         if (!real.count(texts.key))
