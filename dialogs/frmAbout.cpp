@@ -90,12 +90,6 @@ Ornament::Paint dot(QColor colour)
     };
 }
 
-int shiftMask(Qt::KeyboardModifiers modifiers)
-{
-    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0)
-        | (modifiers & Qt::AltModifier ? 4 : 0);
-}
-
 } // namespace
 
 QString VersionLine(int major, int minor, int revision, const QString& suffix)
@@ -191,9 +185,7 @@ void frmAbout::Form_Load()
 
 void frmAbout::RitagliaForm()
 {
-    QPainterPath shape;
-    shape.addRoundedRect(QRectF(0, 0, WindowWidth, WindowHeight), CornerSize / 2.0, CornerSize / 2.0);
-    setMask(QRegion(shape.toFillPolygon().toPolygon()));
+    setMask(RoundedWindowRegion(WindowWidth, WindowHeight, CornerSize));
     update();
 }
 
@@ -211,7 +203,7 @@ void frmAbout::cmdOk_Click()
 void frmAbout::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
-        Form_KeyDown(EscapeKey, shiftMask(event->modifiers()));
+        Form_KeyDown(EscapeKey, ShiftState(event->modifiers()));
         return;
     }
     Form::keyPressEvent(event);

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <algorithm>
 #include <cstdlib>
@@ -213,6 +214,13 @@ void SetLabelButtonHover(ProgramState& state, QWidget* picture, QLabel* label,
     state.HoverActive = over;
     shiftDiagonally(picture, over ? HoverShiftTwips : -HoverShiftTwips);
     setTextColour(label, colour);
+}
+
+QRegion RoundedWindowRegion(int width, int height, int corner)
+{
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(0, 0, width, height), corner / 2.0, corner / 2.0);
+    return QRegion(shape.toFillPolygon().toPolygon());
 }
 
 void SetImageButtonHover(ProgramState& state, QWidget* image, const QString& stateText)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QRegion>
 #include <QString>
 
 #include <array>
@@ -36,6 +37,10 @@ void ScaleBarHeight(QWidget* bar, QWidget* reference, double fraction, const QSt
 // state text shifts it back. At most one control shows its hover look at a time.
 void SetLabelButtonHover(ProgramState& state, QWidget* picture, QLabel* label,
     const QString& stateText, int colour);
+
+// The outline of a round-cornered window from (0, 0) to (width, height) pixels, each corner
+// cut by an ellipse of corner × corner pixels.
+QRegion RoundedWindowRegion(int width, int height, int corner);
 
 // "over" raises the image by the same shift; any other state text puts back whichever image
 // is raised, not necessarily the one given.
