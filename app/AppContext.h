@@ -11,6 +11,8 @@ class MidiOut;
 class RandomGenerator;
 class EarTrainingKeys;
 class WavePlayer;
+class ComposerForChooser;
+class EarTrainingForChooser;
 
 // The services a window uses, handed to it when it is made. The program fills it with the
 // real services; tests fill it with fakes (tests/support/TestContext.h).
@@ -27,6 +29,10 @@ struct AppContext {
     RandomGenerator& random;
     // The ear-training window while it exists; nothing is lit for it before.
     EarTrainingKeys* earTraining = nullptr;
+    // The composer and the ear-training window while they are loaded, as the instrument
+    // chooser uses them.
+    ComposerForChooser* chooserComposer = nullptr;
+    EarTrainingForChooser* chooserEarTraining = nullptr;
 
     QString programPath(const QString& relative) const { return programFolder + relative; }
 };
