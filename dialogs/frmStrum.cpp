@@ -1,0 +1,635 @@
+#include "dialogs/frmStrum.h"
+
+#include "app/AppContext.h"
+#include "app/ProgramState.h"
+#include "dialogs/ChooserHosts.h"
+#include "platform/DesignCanvas.h"
+#include "services/ExerciseNotes.h"
+#include "services/MidiOut.h"
+#include "services/NoteNames.h"
+#include "services/WindowLooks.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+
+namespace {
+
+constexpr int WindowWidth = 283;
+constexpr int WindowHeight = 210;
+constexpr int CornerSize = 22;
+constexpr double Twips = DesignCanvas::TwipsPerPixel;
+
+constexpr int EscapeKey = 27;
+constexpr int LeftButton = 1;
+constexpr int InstrumentChannel = 0;
+constexpr int TestChannel = 1;
+
+// Where the chooser opens, from the top-left of the window it serves.
+constexpr double BelowMainWindow = 900;
+constexpr double RightOfMainWindow = 2600;
+constexpr double BelowEarTrainingWindow = 400;
+
+// Text colours, red in the low byte.
+constexpr int ExitHoverColour = 255;
+constexpr int PlayHoverColour = 40448;
+constexpr int ButtonTextColour = 0xFF0000;
+
+const QColor ChosenVoiceColour(0, 255, 0);
+const QColor OtherVoiceColour(255, 0, 0);
+const QColor InkColour(62, 74, 12);
+
+const QString PlayCaption = QStringLiteral("Play");
+const QString StopCaption = QStringLiteral("Stop");
+
+// The voice words of the composer; the index is the voice's, its MIDI channel is index + 1.
+const QStringList VoiceWords = {QStringLiteral("soprano"), QStringLiteral("contralto"),
+    QStringLiteral("tenore"), QStringLiteral("basso")};
+
+int pixels(double twips)
+{
+    return qRound(twips / Twips);
+}
+
+// A control showing a picture painted by a function, optionally framed by a single border.
+class Picture : public QFrame {
+public:
+    using Paint = std::function<void(QPainter&, const QRectF&)>;
+
+    Picture(const char* name, QWidget* parent, Paint paint) : QFrame(parent), paint(std::move(paint))
+    {
+        setObjectName(QLatin1String(name));
+        setFrameShadow(QFrame::Plain);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        {
+            QPainter painter(this);
+            painter.setRenderHint(QPainter::Antialiasing);
+            paint(painter, QRectF(rect()));
+        }
+        QFrame::paintEvent(event);
+    }
+
+private:
+    Paint paint;
+};
+
+// A symbol of the music font, scaled to fit the area and centred in it.
+void drawSymbol(QPainter& painter, const QRectF& area, char32_t symbol, const QColor& colour)
+{
+    QPainterPath path;
+    path.addText(0, 0, QFont(QStringLiteral("Symbola"), 48), QString::fromUcs4(&symbol, 1));
+    const QRectF bounds = path.boundingRect();
+    if (bounds.isEmpty())
+        return;
+    const double scale = std::min(area.width() / bounds.width(), area.height() / bounds.height());
+    painter.save();
+    painter.translate(area.center());
+    painter.scale(scale, scale);
+    painter.translate(-bounds.center());
+    painter.fillPath(path, colour);
+    painter.restore();
+}
+
+QRectF share(const QRectF& area, double left, double top, double width, double height)
+{
+    return QRectF(area.left() + left * area.width(), area.top() + top * area.height(), width * area.width(),
+        height * area.height());
+}
+
+// A card of instruments. Its upper part, violin and trumpet, stays in view when the voice
+// panel covers the rest.
+void drawInstruments(QPainter& painter, const QRectF& area)
+{
+    painter.setPen(QPen(QColor(255, 255, 255, 220), 1.2));
+    painter.setBrush(QColor(255, 255, 255, 105));
+    painter.drawRoundedRect(area.adjusted(1, 1, -1, -1), 9, 9);
+    drawSymbol(painter, share(area, 0.06, 0.04, 0.44, 0.36), U'\U0001F3BB', InkColour);
+    drawSymbol(painter, share(area, 0.50, 0.08, 0.44, 0.28), U'\U0001F3BA', InkColour);
+    drawSymbol(painter, share(area, 0.08, 0.48, 0.40, 0.26), U'\U0001F3B8', InkColour);
+    drawSymbol(painter, share(area, 0.52, 0.47, 0.40, 0.28), U'\U0001F3B7', InkColour);
+    drawSymbol(painter, share(area, 0.14, 0.79, 0.72, 0.17), U'\U0001F3B9', InkColour);
+}
+
+// The voice panel lies on the lower part of the instruments card and hides it.
+void drawPanel(QPainter& painter, const QRectF& area)
+{
+    painter.setPen(QPen(QColor(255, 255, 255, 220), 1.2));
+    painter.setBrush(QColor(250, 250, 214));
+    painter.drawRoundedRect(area.adjusted(1, 1, -1, -1), 9, 9);
+}
+
+// The face of a label button: the label's text lies on it.
+void drawButtonFace(QPainter& painter, const QRectF& area)
+{
+    QLinearGradient face(area.topLeft(), area.bottomLeft());
+    face.setColorAt(0, QColor(255, 255, 250));
+    face.setColorAt(1, QColor(226, 232, 196));
+    painter.setPen(QPen(QColor(128, 138, 70), 1));
+    painter.setBrush(face);
+    painter.drawRoundedRect(area.adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+}
+
+// A round button with a loudspeaker.
+void drawSpeaker(QPainter& painter, const QRectF& area)
+{
+    const QRectF disc = area.adjusted(2, 2, -2, -2);
+    QLinearGradient face(disc.topLeft(), disc.bottomLeft());
+    face.setColorAt(0, QColor(255, 255, 250));
+    face.setColorAt(1, QColor(226, 232, 196));
+    painter.setPen(QPen(QColor(128, 138, 70), 1));
+    painter.setBrush(face);
+    painter.drawEllipse(disc);
+    drawSymbol(painter, disc.adjusted(disc.width() * 0.2, disc.height() * 0.24, -disc.width() * 0.16,
+                            -disc.height() * 0.24),
+        U'\U0001F50A', InkColour);
+}
+
+QLabel* label(const char* name, const QString& text, QWidget* parent, double pointSize, bool bold)
+{
+    auto* made = new QLabel(text, parent);
+    made->setObjectName(QLatin1String(name));
+    made->setTextFormat(Qt::PlainText);
+    made->setAlignment(Qt::AlignCenter);
+    QFont font = made->font();
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    made->setFont(font);
+    return made;
+}
+
+void setTextColour(QLabel* label, int colour)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, ColorFromBgr(colour));
+    label->setPalette(palette);
+}
+
+void setBackColour(QLabel* label, const QColor& colour)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, colour);
+    label->setPalette(palette);
+    label->setAutoFillBackground(true);
+}
+
+QWidget* mainWindow()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QLatin1String("TRmainF"))
+            return w;
+    }
+    return nullptr;
+}
+
+int ButtonCode(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton: return 1;
+    case Qt::RightButton: return 2;
+    case Qt::MiddleButton: return 4;
+    default: return 0;
+    }
+}
+
+bool isLeftClickInside(const QObject* watched, const QEvent* event)
+{
+    const auto* mouse = static_cast<const QMouseEvent*>(event);
+    const auto* widget = static_cast<const QWidget*>(watched);
+    return mouse->button() == Qt::LeftButton && widget->rect().contains(mouse->position().toPoint());
+}
+
+} // namespace
+
+frmStrum::frmStrum(AppContext& context, QWidget* parent)
+    : Form<QDialog>(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    , ctx(context)
+{
+    setObjectName(QStringLiteral("frmStrum"));
+    setWindowTitle(QStringLiteral("TemplateShape"));
+    setFixedSize(WindowWidth, WindowHeight);
+    buildControls();
+    Form_Load();
+}
+
+void frmStrum::buildControls()
+{
+    canvas = new DesignCanvas(WindowWidth * Twips, WindowHeight * Twips, this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(canvas);
+
+    List1 = new QListWidget(canvas);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    QFont listFont = List1->font();
+    listFont.setPointSizeF(8);
+    List1->setFont(listFont);
+    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    canvas->place(List1, 120, 180, 2640, 2790);
+
+    Image1 = new Picture("Image1", canvas, drawInstruments);
+    canvas->place(Image1, 2850, 180, 1245, 2250);
+
+    frmVoci = new Picture("frmVoci", canvas, drawPanel);
+    frmVoci->hide();
+    canvas->place(frmVoci, 2850, 1200, 1245, 1230);
+
+    cmdPlaybg = new Picture("cmdPlaybg", frmVoci, drawButtonFace);
+    canvas->place(cmdPlaybg, 172, 30, 900, 330);
+    cmdPlaySstru = label("cmdPlaySstru", PlayCaption, cmdPlaybg, 9, true);
+    canvas->place(cmdPlaySstru, 0, 0, 900, 330);
+
+    bgVoci = new QWidget(frmVoci);
+    bgVoci->setObjectName(QStringLiteral("bgVoci"));
+    canvas->place(bgVoci, 0, 420, 1245, 810);
+    const QString voiceLetters[] = {QStringLiteral("S"), QStringLiteral("C"), QStringLiteral("T"), QStringLiteral("B")};
+    const QString voiceTips[] = {QStringLiteral(" Soprano "), QStringLiteral("Clicca per inserire il contralto"),
+        QStringLiteral("Clicca per inserire il tenore"), QStringLiteral("Clicca per inserire il basso")};
+    for (int i = 0; i < 4; ++i) {
+        const QByteArray name = QStringLiteral("VoceAttiva(%1)").arg(i).toLatin1();
+        VoceAttiva[i] = label(name.constData(), voiceLetters[i], bgVoci, 8, true);
+        VoceAttiva[i]->setToolTip(voiceTips[i]);
+        setBackColour(VoceAttiva[i], OtherVoiceColour);
+        canvas->place(VoceAttiva[i], 75 + i * 285, 60, 240, 255);
+    }
+    lblVoceAttiva = label("lblVoceAttiva", QString(), bgVoci, 7, false);
+    lblVoceAttiva->setWordWrap(true);
+    canvas->place(lblVoceAttiva, 45, 345, 1155, 435);
+
+    cmdTest = new Picture("cmdTest", canvas, drawSpeaker);
+    cmdTest->setToolTip(QStringLiteral(" Test "));
+    canvas->place(cmdTest, 2910, 2520, 450, 450);
+
+    cmdEscibg = new Picture("cmdEscibg", canvas, drawButtonFace);
+    canvas->place(cmdEscibg, 3420, 2565, 660, 375);
+    cmdEsci = label("cmdEsci", QStringLiteral("O K"), cmdEscibg, 9, true);
+    canvas->place(cmdEsci, 0, 0, 660, 375);
+
+    for (QLabel* button : {cmdEsci, cmdPlaySstru})
+        setTextColour(button, ButtonTextColour);
+    QWidget* const tracked[] = {canvas, List1->viewport(), Image1, bgVoci, cmdTest, cmdEsci, cmdPlaySstru};
+    for (QWidget* hovered : tracked) {
+        hovered->setMouseTracking(true);
+        hovered->installEventFilter(this);
+    }
+    for (QLabel* voice : VoceAttiva)
+        voice->installEventFilter(this);
+    connect(List1, &QListWidget::currentRowChanged, this, &frmStrum::List1_Click);
+}
+
+void frmStrum::Form_Load()
+{
+    ctx.state.InstrumentChooserOpen = true;
+    ctx.state.HoverActive = false;
+    RitagliaForm();
+    DrawGradient(this, 191, 255, 0, 255, 255, 0, QStringLiteral("ds"), QStringLiteral("i"));
+    for (int program = 0; program < 128; ++program)
+        List1->addItem(QString::number(program) + QStringLiteral(" - ") + GetInstrumentName(program));
+    // From here on the list has no current item until one is chosen: focus alone must not
+    // pick the first instrument.
+    List1->setCurrentIndex(QModelIndex());
+    placeBesideOpener();
+    switch (mode()) {
+    case Mode::Composer:
+        showVoicePanel();
+        break;
+    case Mode::EarTraining:
+        if (EarTrainingForChooser* window = earTraining())
+            move(x(), window->Top() + pixels(BelowEarTrainingWindow));
+        selectInstrument(ctx.state.EarTrainingInstrument);
+        break;
+    case Mode::Main:
+        selectInstrument(ctx.state.CurrentInstrument);
+        break;
+    }
+}
+
+void frmStrum::RitagliaForm()
+{
+    setMask(RoundedWindowRegion(WindowWidth, WindowHeight, CornerSize));
+    update();
+}
+
+frmStrum::Mode frmStrum::mode() const
+{
+    if (ctx.state.EarTrainingOpen)
+        return Mode::EarTraining;
+    if (ctx.state.ComposerOpen)
+        return Mode::Composer;
+    return Mode::Main;
+}
+
+ComposerForChooser* frmStrum::composer() const
+{
+    return mode() == Mode::Composer ? ctx.chooserComposer : nullptr;
+}
+
+EarTrainingForChooser* frmStrum::earTraining() const
+{
+    return mode() == Mode::EarTraining ? ctx.chooserEarTraining : nullptr;
+}
+
+// Without a main window the window system centres the chooser.
+void frmStrum::placeBesideOpener()
+{
+    if (const QWidget* main = mainWindow())
+        move(main->x() + pixels(RightOfMainWindow), main->y() + pixels(BelowMainWindow));
+}
+
+void frmStrum::showVoicePanel()
+{
+    DrawGradient(bgVoci, 255, 239, 154, 255, 191, 58, QStringLiteral("ds"), QStringLiteral("i"));
+    const MessageTexts& texts = ctx.state.Texts;
+    VoceAttiva[1]->setToolTip(texts.ContraltoVoiceTip);
+    VoceAttiva[2]->setToolTip(texts.TenoreVoiceTip);
+    VoceAttiva[3]->setToolTip(texts.BassoVoiceTip);
+    frmVoci->show();
+    ComposerForChooser* host = composer();
+    if (!host)
+        return;
+    VoceAttiva[1]->setText(host->VoceAttivaCaption(1));
+    const int voice = VoiceWords.indexOf(host->VoceAtt());
+    if (voice >= 0)
+        VoceAttiva_Click(voice);
+}
+
+// Choosing an item runs List1_Click, also when it is already the chosen one. A program
+// outside the list (a damaged setting or melody file) leaves nothing chosen and sends nothing.
+void frmStrum::selectInstrument(int program)
+{
+    if (program < 0 || program >= List1->count()) {
+        List1->setCurrentIndex(QModelIndex());
+        List1->clearSelection();
+        return;
+    }
+    if (List1->currentRow() == program)
+        List1_Click();
+    else
+        List1->setCurrentRow(program);
+    List1->scrollToItem(List1->item(program), QAbstractItemView::PositionAtCenter);
+}
+
+void frmStrum::List1_Click()
+{
+    const int program = List1->currentRow();
+    if (program < 0)
+        return;
+    switch (mode()) {
+    case Mode::EarTraining:
+        ctx.state.EarTrainingInstrument = program;
+        ctx.midi.ProgramChange(program, InstrumentChannel);
+        if (EarTrainingForChooser* window = earTraining(); window && ctx.state.PitchExerciseSelected)
+            window->SaveLastIntoSup();
+        break;
+    case Mode::Composer:
+        if (ComposerForChooser* host = composer())
+            host->SceltaStrum(program);
+        break;
+    case Mode::Main:
+        ctx.state.CurrentInstrument = program;
+        ctx.midi.ProgramChange(program, InstrumentChannel);
+        break;
+    }
+}
+
+void frmStrum::VoceAttiva_Click(int Index)
+{
+    ComposerForChooser* host = composer();
+    if (!host || Index < 0 || Index >= int(VoceAttiva.size()))
+        return;
+    host->setVoceAtt(VoiceWords[Index]);
+    const int programs[] = {host->StrumS(), host->StrumC(), host->StrumT(), host->StrumB()};
+    selectInstrument(programs[Index]);
+    for (int i = 0; i < int(VoceAttiva.size()); ++i)
+        setBackColour(VoceAttiva[i], i == Index ? ChosenVoiceColour : OtherVoiceColour);
+    host->VoceAttiva_Click(Index);
+    lblVoceAttiva->setText(VoceAttiva[Index]->toolTip());
+}
+
+void frmStrum::cmdTest_Click()
+{
+    if (mode() != Mode::Composer) {
+        PlayTestMelody(ctx, TestChannel);
+        return;
+    }
+    ComposerForChooser* host = composer();
+    if (!host || cmdPlaySstru->text() == StopCaption)
+        return;
+    const int voice = VoiceWords.indexOf(host->VoceAtt());
+    if (voice >= 0)
+        PlayTestMelody(ctx, voice + 1);
+}
+
+// The composer's playback runs inside this call; a second click, reading "Stop", stops it.
+void frmStrum::cmdPlaySstru_Click()
+{
+    ComposerForChooser* host = composer();
+    if (!host || host->NoteAtValString().isEmpty())
+        return;
+    cmdPlaySstru->setText(cmdPlaySstru->text() != PlayCaption ? PlayCaption : StopCaption);
+    host->cmdPlay_Click();
+}
+
+void frmStrum::ShowPlaybackEnded()
+{
+    cmdPlaySstru->setText(PlayCaption);
+}
+
+void frmStrum::cmdEsci_Click()
+{
+    close();
+}
+
+void frmStrum::Form_KeyDown(int keyCode, int)
+{
+    if (keyCode == EscapeKey)
+        close();
+}
+
+void frmStrum::Form_Unload(int& cancel)
+{
+    if (cmdPlaySstru->text() == StopCaption) {
+        cancel = 1;
+        return;
+    }
+    ctx.state.InstrumentChooserOpen = false;
+    ctx.state.HoverActive = false;
+}
+
+// Where the window system cannot move the window itself, it follows the mouse from here on.
+void frmStrum::Form_MouseDown(int button, int, double, double)
+{
+    if (button != LeftButton)
+        return;
+    QWindow* handle = windowHandle();
+    dragging = !(handle && handle->startSystemMove());
+}
+
+void frmStrum::showTestBorder(bool on)
+{
+    cmdTest->setFrameShape(on ? QFrame::Box : QFrame::NoFrame);
+}
+
+void frmStrum::switchOffLook(const char* controlName)
+{
+    QString& hovered = ctx.state.HoverControlName;
+    const QLatin1String name(controlName);
+    if (hovered.compare(name, Qt::CaseInsensitive) != 0)
+        return;
+    if (name == QLatin1String("cmdTest"))
+        showTestBorder(false);
+    else if (name == QLatin1String("cmdEsci"))
+        SetLabelButtonHover(ctx.state, cmdEscibg, cmdEsci, QStringLiteral("out"), ButtonTextColour);
+    else if (name == QLatin1String("cmdPlaySstru"))
+        SetLabelButtonHover(ctx.state, cmdPlaybg, cmdPlaySstru, QStringLiteral("out"), ButtonTextColour);
+    hovered.clear();
+}
+
+// A control taking the hover look first puts back the one that showed it, in case the mouse
+// went straight from one to the other.
+void frmStrum::cmdEsci_MouseMove()
+{
+    switchOffLook("cmdTest");
+    switchOffLook("cmdPlaySstru");
+    ctx.state.HoverControlName = QStringLiteral("cmdEsci");
+    SetLabelButtonHover(ctx.state, cmdEscibg, cmdEsci, QStringLiteral("over"), ExitHoverColour);
+}
+
+void frmStrum::cmdPlaySstru_MouseMove()
+{
+    switchOffLook("cmdTest");
+    switchOffLook("cmdEsci");
+    ctx.state.HoverControlName = QStringLiteral("cmdPlaySstru");
+    SetLabelButtonHover(ctx.state, cmdPlaybg, cmdPlaySstru, QStringLiteral("over"), PlayHoverColour);
+}
+
+void frmStrum::cmdTest_MouseMove()
+{
+    switchOffLook("cmdEsci");
+    switchOffLook("cmdPlaySstru");
+    ctx.state.HoverControlName = QStringLiteral("cmdTest");
+    showTestBorder(true);
+}
+
+void frmStrum::Form_MouseMove()
+{
+    switchOffLook("cmdTest");
+    switchOffLook("cmdEsci");
+    switchOffLook("cmdPlaySstru");
+    ctx.state.HoverControlName.clear();
+}
+
+void frmStrum::bgVoci_MouseMove()
+{
+    showTestBorder(false);
+    switchOffLook("cmdPlaySstru");
+}
+
+void frmStrum::Image1_MouseMove()
+{
+    switchOffLook("cmdPlaySstru");
+    switchOffLook("cmdEsci");
+}
+
+void frmStrum::List1_MouseMove()
+{
+    switchOffLook("cmdEsci");
+}
+
+void frmStrum::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        Form_KeyDown(EscapeKey, ShiftState(event->modifiers()));
+        return;
+    }
+    Form::keyPressEvent(event);
+}
+
+void frmStrum::backgroundMouseEvent(QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseMove && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease)
+        return;
+    const auto* mouse = static_cast<const QMouseEvent*>(event);
+    if (type == QEvent::MouseMove) {
+        if (dragging && (mouse->buttons() & Qt::LeftButton))
+            move((mouse->globalPosition() - dragGrip).toPoint());
+        Form_MouseMove();
+    } else if (type == QEvent::MouseButtonPress) {
+        dragGrip = canvas->mapTo(this, mouse->position().toPoint());
+        const QPointF at = canvas->pixelsToTwips(mouse->position());
+        Form_MouseDown(ButtonCode(mouse->button()), ShiftState(mouse->modifiers()), at.x(), at.y());
+    } else {
+        dragging = false;
+    }
+}
+
+// Labels and pictures have no signals: their mouse events come here. Moves and clicks a
+// control handles stop at it, so that the background does not act on them as well.
+bool frmStrum::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (watched == canvas) {
+        backgroundMouseEvent(event);
+        return false;
+    }
+    if (type == QEvent::MouseMove) {
+        if (watched == List1->viewport()) {
+            List1_MouseMove();
+            return false;
+        }
+        if (watched == Image1)
+            Image1_MouseMove();
+        else if (watched == bgVoci)
+            bgVoci_MouseMove();
+        else if (watched == cmdTest)
+            cmdTest_MouseMove();
+        else if (watched == cmdEsci)
+            cmdEsci_MouseMove();
+        else if (watched == cmdPlaySstru)
+            cmdPlaySstru_MouseMove();
+        // A drag begun on a picture or panel goes on in the background.
+        return !dragging;
+    }
+    const auto voice = std::find(VoceAttiva.begin(), VoceAttiva.end(), watched);
+    const bool clickable = watched == cmdTest || watched == cmdEsci || watched == cmdPlaySstru || voice != VoceAttiva.end();
+    if (!clickable)
+        return false;
+    if (type == QEvent::MouseButtonPress)
+        return true;
+    // The second press of a double click makes no second click.
+    if (type == QEvent::MouseButtonDblClick) {
+        releaseEndsDoubleClick = true;
+        return true;
+    }
+    if (type != QEvent::MouseButtonRelease)
+        return false;
+    const bool secondOfDouble = std::exchange(releaseEndsDoubleClick, false);
+    if (!secondOfDouble && isLeftClickInside(watched, event)) {
+        if (watched == cmdTest)
+            cmdTest_Click();
+        else if (watched == cmdEsci)
+            cmdEsci_Click();
+        else if (watched == cmdPlaySstru)
+            cmdPlaySstru_Click();
+        else
+            VoceAttiva_Click(int(voice - VoceAttiva.begin()));
+    }
+    return true;
+}
