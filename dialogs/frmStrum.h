@@ -18,7 +18,8 @@ class QListWidget;
 // The instrument chooser: a small round-cornered window listing the 128 General MIDI
 // instruments. A choice takes effect at once for the window it was opened for: the main
 // instrument, the ear-training instrument or the active voice of the composer, whose voice
-// panel and play button it then shows as well.
+// panel and play button it then shows as well. Like every form of the program it is made
+// afresh for each opening and shown modally.
 class frmStrum : public Form<QDialog> {
     Q_OBJECT
 public:

@@ -204,7 +204,7 @@ void PrintTo(const Closing& c, std::ostream* os)
 }
 
 const Closing Closings[] = {
-    {"Escape", [](frmStrum& chooser) { QTest::keyClick(&chooser, Qt::Key_Escape); }},
+    {"Escape in the list", [](frmStrum& chooser) { QTest::keyClick(chooser.findChild<QListWidget*>("List1"), Qt::Key_Escape); }},
     {"O K", [](frmStrum& chooser) { QTest::mouseClick(chooser.findChild<QLabel*>("cmdEsci"), Qt::LeftButton); }},
     {"window close", [](frmStrum& chooser) { chooser.close(); }},
 };
