@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "app/ProgramState.h"
 #include "platform/MidiDevices.h"
+#include "services/LanguageTable.h"
 #include "services/MidiOut.h"
 
 #include <QGridLayout>
@@ -99,7 +100,8 @@ void frmMidiTest::buildControls()
 
 void frmMidiTest::Form_Load()
 {
-    // The window keeps the built-in Italian captions of buildControls().
+    if (LanguageFileExists(ctx))
+        ApplyLanguage(ctx, this, QStringLiteral("frmMidiTest"));
 }
 
 void frmMidiTest::Form_Activate()
@@ -182,11 +184,6 @@ void frmMidiTest::cmdOff_Click()
 }
 
 void frmMidiTest::cmdChiudi_Click()
-{
-    close();
-}
-
-void frmMidiTest::reject()
 {
     close();
 }

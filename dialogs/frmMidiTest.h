@@ -26,9 +26,6 @@ public:
     void cmdOff_Click();
     void cmdChiudi_Click();
 
-    // Escape closes the dialog the same way as OK, so the test note is released.
-    void reject() override;
-
 private:
     void buildControls();
     void listDevices();
