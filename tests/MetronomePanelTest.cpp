@@ -2,11 +2,13 @@
 #include "reading/frmConfMetro.h"
 #include "support/TestContext.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -240,13 +242,20 @@ TEST_F(MetronomePanelTest, SetUpChoicesShowAtTheNextStart)
     };
     for (const auto& c : cases) {
         const QString captionBefore = label("lblTs")->text();
-        frmConfMetro setup(t.ctx);
-        setup.Form_Load();
-        auto* pattern = setup.findChild<QLineEdit*>("txtPattern");
-        pattern->clear();
-        QTest::keyClicks(pattern, QLatin1String(c.typed));
-        setup.findChild<QLineEdit*>("txtTempo")->setText(c.timeSignature);
-        setup.cmdOk_Click();
+        // The set-up is modal: it is filled in and closed from the event loop it runs.
+        QTimer::singleShot(0, [&c] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                auto* setup = qobject_cast<frmConfMetro*>(window);
+                if (!setup || !setup->isVisible())
+                    continue;
+                auto* pattern = setup->findChild<QLineEdit*>("txtPattern");
+                pattern->clear();
+                QTest::keyClicks(pattern, QLatin1String(c.typed));
+                setup->findChild<QLineEdit*>("txtTempo")->setText(c.timeSignature);
+                QTest::mouseClick(setup->findChild<QPushButton*>("cmdOk"), Qt::LeftButton);
+            }
+        });
+        QTest::mouseClick(control("cmdSetup"), Qt::LeftButton);
         EXPECT_EQ(label("lblTs")->text(), captionBefore) << "not before the start";
 
         runUntil(0.5);
