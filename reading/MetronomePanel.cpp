@@ -43,11 +43,6 @@ Control* make(QWidget* parent, const char* name, const QString& text)
     return control;
 }
 
-void makeShadow(QLabel* shadow)
-{
-    SetBackColour(shadow, Qt::black);
-}
-
 } // namespace
 
 MetronomePanel::MetronomePanel(AppContext& context, MetronomeHost& metronomeHost, QWidget* parent)
@@ -73,7 +68,7 @@ void MetronomePanel::buildControls()
 
     // Each shadow is made before the control it lies under.
     Label3 = make<QLabel>(this, "Label3");
-    makeShadow(Label3);
+    SetBackColour(Label3, Qt::black);
     place(Label3, 2835, 105, 240, 240);
     lblCloseMetro = make<ClickLabel>(this, "lblCloseMetro", QStringLiteral("x"));
     lblCloseMetro->setAlignment(Qt::AlignCenter);
@@ -102,7 +97,7 @@ void MetronomePanel::buildControls()
     const QString timeSignatureTip = QStringLiteral("Clicca per scegliere il tempo");
     Label2 = make<QLabel>(this, "Label2", QStringLiteral(" "));
     Label2->setToolTip(timeSignatureTip);
-    makeShadow(Label2);
+    SetBackColour(Label2, Qt::black);
     place(Label2, 2235, 435, 450, 270);
     lblTs = make<ClickLabel>(this, "lblTs", QStringLiteral("2/4"));
     lblTs->setAlignment(Qt::AlignCenter);
@@ -131,7 +126,6 @@ void MetronomePanel::buildControls()
     MetroVol->setOrientation(Qt::Vertical);
     MetroVol->setRange(0, MaximumVelocity);
     MetroVol->setInvertedAppearance(true);
-    MetroVol->setInvertedControls(false);
     MetroVol->setTracking(false);
     MetroVol->setValue(MaximumVelocity);
     place(MetroVol, 2880, 375, 240, 735);
