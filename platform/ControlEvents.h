@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QPointF>
+
+#include <functional>
+
+class QWidget;
+
+// The mouse events of the program's controls for widgets that have no signal of their own
+// (labels, pictures, frames). Each handler lives as long as the widget; a disabled widget gets
+// none of them.
+namespace control_events {
+
+// A left-button press and release over the widget.
+void OnClick(QWidget* widget, std::function<void()> handler);
+
+// Every movement of the mouse over the widget, with or without a button held.
+void OnMouseMove(QWidget* widget, std::function<void()> handler);
+
+// A button pressed over the widget: the button (1 left, 2 right, 4 middle), the shift state
+// (1 Shift, 2 Ctrl, 4 Alt) and the position in the widget's pixels.
+void OnMouseDown(QWidget* widget, std::function<void(int button, int shift, QPointF position)> handler);
+
+} // namespace control_events
