@@ -6,6 +6,9 @@ struct ProgramState;
 class Clock;
 class Dialogs;
 class SettingsStore;
+class MidiOut;
+class RandomGenerator;
+class EarTrainingKeys;
 
 // The services a window uses, handed to it when it is made. The program fills it with the
 // real services; tests fill it with fakes (tests/support/TestContext.h).
@@ -16,6 +19,10 @@ struct AppContext {
     SettingsStore& settings;
     // The folder of the executable, ending in "/"; every data file is found below it.
     QString programFolder;
+    MidiOut& midi;
+    RandomGenerator& random;
+    // The ear-training window while it exists; nothing is lit for it before.
+    EarTrainingKeys* earTraining = nullptr;
 
     QString programPath(const QString& relative) const { return programFolder + relative; }
 };

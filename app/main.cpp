@@ -5,7 +5,10 @@
 #include "platform/QtDialogs.h"
 #include "platform/RealClock.h"
 #include "platform/SingleInstance.h"
+#include "platform/SystemMidiDevices.h"
 #include "reading/TRmainF.h"
+#include "services/MidiOut.h"
+#include "services/RandomGenerator.h"
 #include "services/SettingsStore.h"
 
 #include <QApplication>
@@ -21,7 +24,11 @@ int main(int argc, char* argv[])
     RealClock clock;
     QtDialogs dialogs;
     SettingsStore settings(SettingsStore::defaultFilePath(), dialogs);
-    AppContext ctx{state, clock, dialogs, settings, QApplication::applicationDirPath() + QLatin1Char('/')};
+    SystemMidiDevices midiDevices;
+    MidiOut midi(state, dialogs, midiDevices);
+    RandomGenerator random;
+    AppContext ctx{state, clock, dialogs, settings, QApplication::applicationDirPath() + QLatin1Char('/'),
+        midi, random};
 
     SingleInstance instance(SingleInstance::defaultLockFolder());
     const auto mainWindow = Main(ctx, instance);

@@ -5,7 +5,9 @@
 
 TestContext::TestContext()
     : settings(home.path() + QStringLiteral("/settings.ini"), dialogs)
-    , ctx{state, clock, dialogs, settings, QCoreApplication::applicationDirPath() + QLatin1Char('/')}
+    , midiDevices(clock)
+    , midi(state, dialogs, midiDevices)
+    , ctx{state, clock, dialogs, settings, QCoreApplication::applicationDirPath() + QLatin1Char('/'), midi, random}
 {
 }
 
