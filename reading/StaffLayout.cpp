@@ -101,4 +101,16 @@ double NoteX(int position)
     return ClefWidth + (column + 0.5) * ColumnWidth;
 }
 
+QRectF NoteRegion(int position)
+{
+    double top = NoteY(position);
+    double bottom = top;
+    for (const int ledger : LedgerLinePositions(position)) {
+        top = std::min(top, NoteY(ledger));
+        bottom = std::max(bottom, NoteY(ledger));
+    }
+    const double halfSpace = LineSpacing(ClefOf(position)) / 2;
+    return QRectF(NoteX(position) - ColumnWidth / 2, top - halfSpace, ColumnWidth, bottom - top + 2 * halfSpace);
+}
+
 } // namespace staff_layout

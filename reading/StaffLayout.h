@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRectF>
+
 #include <vector>
 
 // Where the grand staff's lines and notes stand. Heights are in twips from the top of the
@@ -30,5 +32,9 @@ constexpr double ClefWidth = 1200;
 constexpr double ColumnWidth = 300;
 constexpr double StaffWidth = ClefWidth + 25 * ColumnWidth + 150;
 double NoteX(int position);
+
+// The area a note's control covers: its column, from half a space beyond the note to half a
+// space beyond the ledger line nearest the staff.
+QRectF NoteRegion(int position);
 
 } // namespace staff_layout

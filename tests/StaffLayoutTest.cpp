@@ -45,4 +45,21 @@ TEST(StaffLayoutTest, LedgerLinesRunFromTheStaffToTheNote)
         EXPECT_EQ(LedgerLinePositions(c.position), c.ledgers) << c.position;
 }
 
+TEST(StaffLayoutTest, NoteControlsNeitherOverlapNorCoverStaffLines)
+{
+    for (const StaffNote& note : StaffNotes()) {
+        const QRectF region = NoteRegion(note.position);
+        EXPECT_TRUE(region.contains(NoteX(note.position), NoteY(note.position))) << note.position;
+        for (const StaffNote& other : StaffNotes())
+            if (other.position != note.position)
+                EXPECT_FALSE(region.intersects(NoteRegion(other.position))) << note.position << " and " << other.position;
+        // a cover hides what lies under it: never a line of the staff
+        if (!note.coverLabel)
+            continue;
+        for (const Clef clef : {Clef::Treble, Clef::Bass})
+            for (const int line : StaffLinePositions(clef))
+                EXPECT_FALSE(region.top() < NoteY(line) && NoteY(line) < region.bottom()) << note.position;
+    }
+}
+
 } // namespace
