@@ -2,10 +2,12 @@
 #include "app/ProgramState.h"
 #include "app/Startup.h"
 #include "Version.h"
+#include "platform/HelpViewer.h"
 #include "platform/QtDialogs.h"
 #include "platform/RealClock.h"
 #include "platform/SingleInstance.h"
 #include "platform/SystemMidiDevices.h"
+#include "platform/WavePlayer.h"
 #include "reading/TRmainF.h"
 #include "services/MidiOut.h"
 #include "services/RandomGenerator.h"
@@ -24,11 +26,13 @@ int main(int argc, char* argv[])
     RealClock clock;
     QtDialogs dialogs;
     SettingsStore settings(SettingsStore::defaultFilePath(), dialogs);
+    HelpWindow help;
+    SdlWavePlayer wave;
     SystemMidiDevices midiDevices;
     MidiOut midi(state, dialogs, midiDevices);
     RandomGenerator random;
-    AppContext ctx{state, clock, dialogs, settings, QApplication::applicationDirPath() + QLatin1Char('/'),
-        midi, random};
+    AppContext ctx{state, clock, dialogs, settings, help, wave,
+        QApplication::applicationDirPath() + QLatin1Char('/'), midi, random};
 
     SingleInstance instance(SingleInstance::defaultLockFolder());
     const auto mainWindow = Main(ctx, instance);

@@ -7,7 +7,8 @@ TestContext::TestContext()
     : settings(home.path() + QStringLiteral("/settings.ini"), dialogs)
     , midiDevices(clock)
     , midi(state, dialogs, midiDevices)
-    , ctx{state, clock, dialogs, settings, QCoreApplication::applicationDirPath() + QLatin1Char('/'), midi, random}
+    , ctx{state, clock, dialogs, settings, help, wave,
+          QCoreApplication::applicationDirPath() + QLatin1Char('/'), midi, random}
 {
 }
 
