@@ -28,8 +28,10 @@ std::vector<int> LedgerLinePositions(int position);
 
 // The staff picture's width; the clefs stand at its left, the notes follow in columns, one per
 // position of the staff, rising from left to right.
-constexpr double ClefWidth = 1200;
-constexpr double ColumnWidth = 300;
+// A column holds a note head and its ledger lines with room to spare, so that a cover
+// hides all of its note at any scale.
+constexpr double ClefWidth = 1050;
+constexpr double ColumnWidth = 400;
 constexpr double StaffWidth = ClefWidth + 25 * ColumnWidth + 150;
 double NoteX(int position);
 
