@@ -4,8 +4,6 @@
 #include <QMouseEvent>
 #include <QWidget>
 
-#include <memory>
-
 namespace control_events {
 
 namespace {
@@ -50,23 +48,6 @@ private:
 };
 
 } // namespace
-
-void OnClick(QWidget* widget, std::function<void()> handler)
-{
-    auto pressedHere = std::make_shared<bool>(false);
-    new Handler(widget, [widget, handler = std::move(handler), pressedHere](QEvent* event) {
-        if (event->type() == QEvent::MouseButtonPress) {
-            *pressedHere = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
-        } else if (event->type() == QEvent::MouseButtonRelease) {
-            const auto* mouse = static_cast<QMouseEvent*>(event);
-            const bool click = *pressedHere && mouse->button() == Qt::LeftButton
-                && widget->rect().contains(mouse->position().toPoint());
-            *pressedHere = false;
-            if (click)
-                handler();
-        }
-    });
-}
 
 void OnMouseMove(QWidget* widget, std::function<void()> handler)
 {

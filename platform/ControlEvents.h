@@ -6,13 +6,9 @@
 
 class QWidget;
 
-// The mouse events of the program's controls for widgets that have no signal of their own
-// (labels, pictures, frames). Each handler lives as long as the widget; a disabled widget gets
-// none of them.
+// The mouse moves and presses of controls that have no signal for them (labels, pictures,
+// frames). Each handler lives as long as the widget; a disabled widget gets none of them.
 namespace control_events {
-
-// A left-button press and release over the widget.
-void OnClick(QWidget* widget, std::function<void()> handler);
 
 // Every movement of the mouse over the widget, with or without a button held.
 void OnMouseMove(QWidget* widget, std::function<void()> handler);
