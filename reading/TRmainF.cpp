@@ -62,7 +62,8 @@ QFont FontOf(int pointSize, bool bold = false)
     return font;
 }
 
-// The window's background picture: its back colour, lightening towards the bottom.
+// The window's background picture: its back colour lightening towards the bottom, with a
+// faint staff and a rising phrase of notes along the foot of the window.
 class BackgroundImage : public QWidget {
 public:
     using QWidget::QWidget;
@@ -75,6 +76,26 @@ protected:
         ramp.setColorAt(0, WindowBackColour);
         ramp.setColorAt(1, WindowBackColour.lighter(118));
         painter.fillRect(rect(), ramp);
+
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(width() / DesignWidth, height() / DesignHeight);
+        const QColor faint(255, 255, 255, 110);
+        const double spacing = 150;
+        const double bottomLine = DesignHeight - 420;
+        painter.setPen(QPen(faint, 12));
+        for (int line = 0; line < 5; ++line)
+            painter.drawLine(QPointF(300, bottomLine - line * spacing), QPointF(DesignWidth - 300, bottomLine - line * spacing));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(faint);
+        const int steps[] = {0, 2, 4, 3, 5, 7, 6, 4, 5, 8, 7, 9, 8, 6, 7, 5, 4, 2, 3, 1, 2, 0};
+        const double gap = (DesignWidth - 1200) / std::size(steps);
+        for (size_t i = 0; i < std::size(steps); ++i) {
+            painter.save();
+            painter.translate(900 + i * gap, bottomLine - steps[i] * spacing / 2);
+            painter.rotate(-20);
+            painter.drawEllipse(QPointF(0, 0), spacing * 0.68, spacing * 0.48);
+            painter.restore();
+        }
     }
 };
 
@@ -149,9 +170,13 @@ TRmainF::TRmainF(AppContext& context)
     BindHelpKey(this, ctx, [this] { return HelpContextID; });
     Form_Load();
 
-    adjustSize();
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    // The design size when the screen has room for it; the layout scales to whatever it gets.
+    resize(sizeHint());
+    if (const QScreen* screen = this->screen()) {
+        const QRect available = screen->availableGeometry();
+        resize(size().boundedTo(available.size()));
+        move(available.center() - rect().center());
+    }
 }
 
 // --- building ---------------------------------------------------------------------------
