@@ -55,6 +55,20 @@ TEST_F(RangeTest, PresetsFromTheListAndByKeyShowTheirEnds)
     }
 }
 
+TEST_F(RangeTest, KeysReachTheWindowWhicheverControlHasTheFocus)
+{
+    const struct {
+        const char* focused;
+        int key;
+        int item;
+    } cases[] = {{"difficolt", Qt::Key_X, 1}, {"Start", Qt::Key_M, 7}, {"frmMetro", Qt::Key_Period, 10}};
+    for (const auto& c : cases) {
+        QWidget* focused = control(QString::fromLatin1(c.focused));
+        QTest::keyRelease(focused->focusProxy() ? focused->focusProxy() : focused, Qt::Key(c.key));
+        EXPECT_EQ(control<QComboBox>(QStringLiteral("difficolt"))->currentIndex(), c.item) << c.focused;
+    }
+}
+
 TEST_F(RangeTest, SeparatorLinesPickTheFirstPreset)
 {
     auto* list = control<QComboBox>(QStringLiteral("difficolt"));
