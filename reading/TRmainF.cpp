@@ -5,10 +5,9 @@
 #include "app/ProgramState.h"
 #include "dialogs/frmAbout.h"
 #include "dialogs/frmMidiTest.h"
-#include "reading/frmOptions.h"
-#include "platform/Clock.h"
 #include "platform/BackColour.h"
 #include "platform/ClickLabel.h"
+#include "platform/Clock.h"
 #include "platform/ControlEvents.h"
 #include "platform/DesignCanvas.h"
 #include "platform/HelpViewer.h"
@@ -18,6 +17,7 @@
 #include "reading/StaffLayout.h"
 #include "reading/StaffPositions.h"
 #include "reading/ToolbarPictures.h"
+#include "reading/frmOptions.h"
 #include "services/ExerciseNotes.h"
 #include "services/LanguageTable.h"
 #include "services/MidiOut.h"
@@ -35,6 +35,8 @@
 #include <QScreen>
 #include <QScrollBar>
 
+#include <algorithm>
+
 using namespace control_events;
 
 namespace {
@@ -46,6 +48,7 @@ constexpr double StaffTop = 840;
 constexpr double StaffLeft = 600;
 constexpr double RightColumn = 12000;
 constexpr double RightColumnWidth = 4200;
+constexpr double RulerWidth = 390;
 
 const QColor WindowBackColour = ColorFromBgr(0x0085AFF6);
 const QColor StartColour = ColorFromBgr(0x0080FF80);
@@ -115,10 +118,11 @@ private:
     int picture;
 };
 
-// The range ruler: a strip beside the staves with a mark at the height of every staff and
-// ledger line, and one between the two staves.
+// The range ruler: a strip beside the staves with a mark at the height of every staff line
+// (long and dark), every ledger line (short and light) and one, red, between the two staves.
 QFrame* MakeRuler(DesignCanvas* canvas, double left, double top, double height)
 {
+    using namespace staff_layout;
     auto* ruler = new QFrame(canvas);
     ruler->setObjectName(QStringLiteral("Regolo"));
     ruler->setToolTip(QStringLiteral("Clicca per scegliere l'intervallo"));
@@ -126,19 +130,29 @@ QFrame* MakeRuler(DesignCanvas* canvas, double left, double top, double height)
     ruler->setCursor(Qt::PointingHandCursor);
     SetBackColour(ruler, QColor(250, 236, 200));
     SetForeColour(ruler, QColor(150, 110, 60));
-    canvas->place(ruler, left, top, 390, height);
+    canvas->place(ruler, left, top, RulerWidth, height);
 
-    std::vector<double> marks;
-    for (const StaffNote& note : StaffNotes())
-        if (note.position % 2 == 0)
-            marks.push_back(staff_layout::NoteY(note.position));
-    marks.push_back((staff_layout::NoteY(40) + staff_layout::NoteY(31)) / 2);
+    struct Mark {
+        double y;
+        double width;
+        QColor colour;
+    };
+    std::vector<Mark> marks;
+    for (const StaffNote& note : StaffNotes()) {
+        if (note.position % 2 != 0)
+            continue;
+        const std::vector<int> lines = StaffLinePositions(ClefOf(note.position));
+        const bool staffLine = std::find(lines.begin(), lines.end(), note.position) != lines.end();
+        marks.push_back({NoteY(note.position), staffLine ? 270.0 : 150.0,
+            staffLine ? QColor(90, 60, 30) : QColor(175, 140, 95)});
+    }
+    marks.push_back({(NoteY(40) + NoteY(31)) / 2, 270, QColor(200, 60, 40)});
     for (size_t i = 0; i < marks.size(); ++i) {
         auto* line = new QFrame(ruler);
         line->setObjectName(QStringLiteral("Line1(%1)").arg(i));
         line->setAttribute(Qt::WA_TransparentForMouseEvents);
-        SetBackColour(line, i + 1 == marks.size() ? QColor(200, 60, 40) : QColor(120, 85, 45));
-        canvas->place(line, 60, marks[i] - 10, 270, 20);
+        SetBackColour(line, marks[i].colour);
+        canvas->place(line, (RulerWidth - marks[i].width) / 2, marks[i].y - 10, marks[i].width, 20);
     }
     return ruler;
 }
