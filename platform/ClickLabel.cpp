@@ -16,3 +16,10 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
     if (click)
         emit clicked();
 }
+
+// The second press of a double click starts no second click.
+void ClickLabel::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    pressed = false;
+    event->accept();
+}

@@ -3,7 +3,7 @@
 #include <QLabel>
 
 // A label that acts as a button: clicked() when the left button is pressed and released
-// over it. A disabled label takes no clicks.
+// over it; a double click is one click. A disabled label takes no clicks.
 class ClickLabel : public QLabel {
     Q_OBJECT
 public:
@@ -15,6 +15,7 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     bool pressed = false;
