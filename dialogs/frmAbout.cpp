@@ -4,6 +4,7 @@
 #include "app/AppContext.h"
 #include "app/ProgramState.h"
 #include "platform/DesignCanvas.h"
+#include "platform/VirtualKeys.h"
 #include "services/AboutText.h"
 #include "services/LanguageTable.h"
 #include "services/WindowLooks.h"

@@ -3,7 +3,11 @@
 #include "app/AppContext.h"
 #include "app/ProgramState.h"
 #include "dialogs/ChooserHosts.h"
+#include "platform/BackColour.h"
+#include "platform/ClickLabel.h"
+#include "platform/ControlEvents.h"
 #include "platform/DesignCanvas.h"
+#include "platform/VirtualKeys.h"
 #include "services/ExerciseNotes.h"
 #include "services/MidiOut.h"
 #include "services/NoteNames.h"
@@ -15,7 +19,6 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
@@ -23,7 +26,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <utility>
 
 namespace {
 
@@ -64,11 +66,12 @@ int pixels(double twips)
 }
 
 // A control showing a picture painted by a function, optionally framed by a single border.
-class Picture : public QFrame {
+// It takes clicks as a label button does.
+class Picture : public ClickLabel {
 public:
     using Paint = std::function<void(QPainter&, const QRectF&)>;
 
-    Picture(const char* name, QWidget* parent, Paint paint) : QFrame(parent), paint(std::move(paint))
+    Picture(const char* name, QWidget* parent, Paint paint) : ClickLabel(parent), paint(std::move(paint))
     {
         setObjectName(QLatin1String(name));
         setFrameShadow(QFrame::Plain);
@@ -82,7 +85,7 @@ protected:
             painter.setRenderHint(QPainter::Antialiasing);
             paint(painter, QRectF(rect()));
         }
-        QFrame::paintEvent(event);
+        ClickLabel::paintEvent(event);
     }
 
 private:
@@ -160,9 +163,10 @@ void drawSpeaker(QPainter& painter, const QRectF& area)
         U'\U0001F50A', InkColour);
 }
 
-QLabel* label(const char* name, const QString& text, QWidget* parent, double pointSize, bool bold)
+template <class Label>
+Label* label(const char* name, const QString& text, QWidget* parent, double pointSize, bool bold)
 {
-    auto* made = new QLabel(text, parent);
+    auto* made = new Label(text, parent);
     made->setObjectName(QLatin1String(name));
     made->setTextFormat(Qt::PlainText);
     made->setAlignment(Qt::AlignCenter);
@@ -173,21 +177,6 @@ QLabel* label(const char* name, const QString& text, QWidget* parent, double poi
     return made;
 }
 
-void setTextColour(QLabel* label, int colour)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, ColorFromBgr(colour));
-    label->setPalette(palette);
-}
-
-void setBackColour(QLabel* label, const QColor& colour)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, colour);
-    label->setPalette(palette);
-    label->setAutoFillBackground(true);
-}
-
 QWidget* mainWindow()
 {
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -195,23 +184,6 @@ QWidget* mainWindow()
             return w;
     }
     return nullptr;
-}
-
-int ButtonCode(Qt::MouseButton button)
-{
-    switch (button) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
-    }
-}
-
-bool isLeftClickInside(const QObject* watched, const QEvent* event)
-{
-    const auto* mouse = static_cast<const QMouseEvent*>(event);
-    const auto* widget = static_cast<const QWidget*>(watched);
-    return mouse->button() == Qt::LeftButton && widget->rect().contains(mouse->position().toPoint());
 }
 
 } // namespace
@@ -229,10 +201,18 @@ frmStrum::frmStrum(AppContext& context, QWidget* parent)
 
 void frmStrum::buildControls()
 {
+    using control_events::OnMouseDown;
+    using control_events::OnMouseMove;
+
     canvas = new DesignCanvas(WindowWidth * Twips, WindowHeight * Twips, this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(canvas);
+    OnMouseMove(canvas, [this] { Form_MouseMove(); });
+    OnMouseDown(canvas, [this](int button, int shift, QPointF position) {
+        const QPointF at = canvas->pixelsToTwips(position);
+        Form_MouseDown(button, shift, at.x(), at.y());
+    });
 
     List1 = new QListWidget(canvas);
     List1->setObjectName(QStringLiteral("List1"));
@@ -242,9 +222,12 @@ void frmStrum::buildControls()
     List1->setFont(listFont);
     List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     canvas->place(List1, 120, 180, 2640, 2790);
+    connect(List1, &QListWidget::currentRowChanged, this, &frmStrum::List1_Click);
+    OnMouseMove(List1->viewport(), [this] { List1_MouseMove(); });
 
     Image1 = new Picture("Image1", canvas, drawInstruments);
     canvas->place(Image1, 2850, 180, 1245, 2250);
+    OnMouseMove(Image1, [this] { Image1_MouseMove(); });
 
     frmVoci = new Picture("frmVoci", canvas, drawPanel);
     frmVoci->hide();
@@ -252,45 +235,53 @@ void frmStrum::buildControls()
 
     cmdPlaybg = new Picture("cmdPlaybg", frmVoci, drawButtonFace);
     canvas->place(cmdPlaybg, 172, 30, 900, 330);
-    cmdPlaySstru = label("cmdPlaySstru", PlayCaption, cmdPlaybg, 9, true);
+    auto* playLabel = label<ClickLabel>("cmdPlaySstru", PlayCaption, cmdPlaybg, 9, true);
+    cmdPlaySstru = playLabel;
     canvas->place(cmdPlaySstru, 0, 0, 900, 330);
+    connect(playLabel, &ClickLabel::clicked, this, &frmStrum::cmdPlaySstru_Click);
+    OnMouseMove(cmdPlaySstru, [this] { cmdPlaySstru_MouseMove(); });
 
     bgVoci = new QWidget(frmVoci);
     bgVoci->setObjectName(QStringLiteral("bgVoci"));
     canvas->place(bgVoci, 0, 420, 1245, 810);
+    OnMouseMove(bgVoci, [this] { bgVoci_MouseMove(); });
     const QString voiceLetters[] = {QStringLiteral("S"), QStringLiteral("C"), QStringLiteral("T"), QStringLiteral("B")};
     const QString voiceTips[] = {QStringLiteral(" Soprano "), QStringLiteral("Clicca per inserire il contralto"),
         QStringLiteral("Clicca per inserire il tenore"), QStringLiteral("Clicca per inserire il basso")};
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < int(VoceAttiva.size()); ++i) {
         const QByteArray name = QStringLiteral("VoceAttiva(%1)").arg(i).toLatin1();
-        VoceAttiva[i] = label(name.constData(), voiceLetters[i], bgVoci, 8, true);
-        VoceAttiva[i]->setToolTip(voiceTips[i]);
-        setBackColour(VoceAttiva[i], OtherVoiceColour);
-        canvas->place(VoceAttiva[i], 75 + i * 285, 60, 240, 255);
+        auto* voice = label<ClickLabel>(name.constData(), voiceLetters[i], bgVoci, 8, true);
+        VoceAttiva[i] = voice;
+        voice->setToolTip(voiceTips[i]);
+        SetBackColour(voice, OtherVoiceColour);
+        canvas->place(voice, 75 + i * 285, 60, 240, 255);
+        connect(voice, &ClickLabel::clicked, this, [this, i] { VoceAttiva_Click(i); });
     }
-    lblVoceAttiva = label("lblVoceAttiva", QString(), bgVoci, 7, false);
+    lblVoceAttiva = label<QLabel>("lblVoceAttiva", QString(), bgVoci, 7, false);
     lblVoceAttiva->setWordWrap(true);
     canvas->place(lblVoceAttiva, 45, 345, 1155, 435);
 
-    cmdTest = new Picture("cmdTest", canvas, drawSpeaker);
+    auto* testImage = new Picture("cmdTest", canvas, drawSpeaker);
+    cmdTest = testImage;
     cmdTest->setToolTip(QStringLiteral(" Test "));
     canvas->place(cmdTest, 2910, 2520, 450, 450);
+    connect(testImage, &ClickLabel::clicked, this, &frmStrum::cmdTest_Click);
+    OnMouseMove(cmdTest, [this] { cmdTest_MouseMove(); });
 
     cmdEscibg = new Picture("cmdEscibg", canvas, drawButtonFace);
     canvas->place(cmdEscibg, 3420, 2565, 660, 375);
-    cmdEsci = label("cmdEsci", QStringLiteral("O K"), cmdEscibg, 9, true);
+    auto* exitLabel = label<ClickLabel>("cmdEsci", QStringLiteral("O K"), cmdEscibg, 9, true);
+    cmdEsci = exitLabel;
     canvas->place(cmdEsci, 0, 0, 660, 375);
+    connect(exitLabel, &ClickLabel::clicked, this, &frmStrum::cmdEsci_Click);
+    OnMouseMove(cmdEsci, [this] { cmdEsci_MouseMove(); });
 
     for (QLabel* button : {cmdEsci, cmdPlaySstru})
-        setTextColour(button, ButtonTextColour);
-    QWidget* const tracked[] = {canvas, List1->viewport(), Image1, bgVoci, cmdTest, cmdEsci, cmdPlaySstru};
-    for (QWidget* hovered : tracked) {
-        hovered->setMouseTracking(true);
-        hovered->installEventFilter(this);
-    }
-    for (QLabel* voice : VoceAttiva)
-        voice->installEventFilter(this);
-    connect(List1, &QListWidget::currentRowChanged, this, &frmStrum::List1_Click);
+        SetForeColour(button, ColorFromBgr(ButtonTextColour));
+    // Only the window's own background takes the mouse moves and presses its controls leave.
+    QWidget* const controls[] = {Image1, frmVoci, cmdTest, cmdEscibg};
+    for (QWidget* control : controls)
+        control->setAttribute(Qt::WA_NoMousePropagation);
 }
 
 void frmStrum::Form_Load()
@@ -417,7 +408,7 @@ void frmStrum::VoceAttiva_Click(int Index)
     const int programs[] = {host->StrumS(), host->StrumC(), host->StrumT(), host->StrumB()};
     selectInstrument(programs[Index]);
     for (int i = 0; i < int(VoceAttiva.size()); ++i)
-        setBackColour(VoceAttiva[i], i == Index ? ChosenVoiceColour : OtherVoiceColour);
+        SetBackColour(VoceAttiva[i], i == Index ? ChosenVoiceColour : OtherVoiceColour);
     host->VoceAttiva_Click(Index);
     lblVoceAttiva->setText(VoceAttiva[Index]->toolTip());
 }
@@ -472,13 +463,12 @@ void frmStrum::Form_Unload(int& cancel)
     ctx.state.HoverActive = false;
 }
 
-// Where the window system cannot move the window itself, it follows the mouse from here on.
 void frmStrum::Form_MouseDown(int button, int, double, double)
 {
     if (button != LeftButton)
         return;
-    QWindow* handle = windowHandle();
-    dragging = !(handle && handle->startSystemMove());
+    if (QWindow* handle = windowHandle())
+        handle->startSystemMove();
 }
 
 void frmStrum::showTestBorder(bool on)
@@ -554,82 +544,8 @@ void frmStrum::List1_MouseMove()
 
 void frmStrum::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape) {
-        Form_KeyDown(EscapeKey, ShiftState(event->modifiers()));
-        return;
-    }
-    Form::keyPressEvent(event);
-}
-
-void frmStrum::backgroundMouseEvent(QEvent* event)
-{
-    const QEvent::Type type = event->type();
-    if (type != QEvent::MouseMove && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease)
-        return;
-    const auto* mouse = static_cast<const QMouseEvent*>(event);
-    if (type == QEvent::MouseMove) {
-        if (dragging && (mouse->buttons() & Qt::LeftButton))
-            move((mouse->globalPosition() - dragGrip).toPoint());
-        Form_MouseMove();
-    } else if (type == QEvent::MouseButtonPress) {
-        dragGrip = canvas->mapTo(this, mouse->position().toPoint());
-        const QPointF at = canvas->pixelsToTwips(mouse->position());
-        Form_MouseDown(ButtonCode(mouse->button()), ShiftState(mouse->modifiers()), at.x(), at.y());
-    } else {
-        dragging = false;
-    }
-}
-
-// Labels and pictures have no signals: their mouse events come here. Moves and clicks a
-// control handles stop at it, so that the background does not act on them as well.
-bool frmStrum::eventFilter(QObject* watched, QEvent* event)
-{
-    const QEvent::Type type = event->type();
-    if (watched == canvas) {
-        backgroundMouseEvent(event);
-        return false;
-    }
-    if (type == QEvent::MouseMove) {
-        if (watched == List1->viewport()) {
-            List1_MouseMove();
-            return false;
-        }
-        if (watched == Image1)
-            Image1_MouseMove();
-        else if (watched == bgVoci)
-            bgVoci_MouseMove();
-        else if (watched == cmdTest)
-            cmdTest_MouseMove();
-        else if (watched == cmdEsci)
-            cmdEsci_MouseMove();
-        else if (watched == cmdPlaySstru)
-            cmdPlaySstru_MouseMove();
-        // A drag begun on a picture or panel goes on in the background.
-        return !dragging;
-    }
-    const auto voice = std::find(VoceAttiva.begin(), VoceAttiva.end(), watched);
-    const bool clickable = watched == cmdTest || watched == cmdEsci || watched == cmdPlaySstru || voice != VoceAttiva.end();
-    if (!clickable)
-        return false;
-    if (type == QEvent::MouseButtonPress)
-        return true;
-    // The second press of a double click makes no second click.
-    if (type == QEvent::MouseButtonDblClick) {
-        releaseEndsDoubleClick = true;
-        return true;
-    }
-    if (type != QEvent::MouseButtonRelease)
-        return false;
-    const bool secondOfDouble = std::exchange(releaseEndsDoubleClick, false);
-    if (!secondOfDouble && isLeftClickInside(watched, event)) {
-        if (watched == cmdTest)
-            cmdTest_Click();
-        else if (watched == cmdEsci)
-            cmdEsci_Click();
-        else if (watched == cmdPlaySstru)
-            cmdPlaySstru_Click();
-        else
-            VoceAttiva_Click(int(voice - VoceAttiva.begin()));
-    }
-    return true;
+    const int keyCode = VirtualKeyCode(*event);
+    Form_KeyDown(keyCode, ShiftState(event->modifiers()));
+    if (keyCode != EscapeKey)
+        Form::keyPressEvent(event);
 }

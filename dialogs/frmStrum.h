@@ -3,7 +3,6 @@
 #include "platform/Form.h"
 
 #include <QDialog>
-#include <QPoint>
 
 #include <array>
 
@@ -50,7 +49,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     enum class Mode { Main, EarTraining, Composer };
@@ -65,7 +63,6 @@ private:
     void showTestBorder(bool on);
     // Puts the named control's hover look off when it is the one showing it.
     void switchOffLook(const char* controlName);
-    void backgroundMouseEvent(QEvent* event);
 
     AppContext& ctx;
     DesignCanvas* canvas = nullptr;
@@ -80,9 +77,4 @@ private:
     std::array<QLabel*, 4> VoceAttiva{};
     QLabel* lblVoceAttiva = nullptr;
     QWidget* Image1 = nullptr;
-
-    // Where the window is held while it is dragged without the window system's help.
-    bool dragging = false;
-    QPoint dragGrip;
-    bool releaseEndsDoubleClick = false;
 };

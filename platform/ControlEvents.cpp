@@ -1,5 +1,7 @@
 #include "platform/ControlEvents.h"
 
+#include "platform/VirtualKeys.h"
+
 #include <QEvent>
 #include <QMouseEvent>
 #include <QWidget>
@@ -16,12 +18,6 @@ int ButtonCode(Qt::MouseButton button)
     case Qt::MiddleButton: return 4;
     default: return 0;
     }
-}
-
-int ShiftCode(Qt::KeyboardModifiers modifiers)
-{
-    return (modifiers.testFlag(Qt::ShiftModifier) ? 1 : 0) | (modifiers.testFlag(Qt::ControlModifier) ? 2 : 0)
-        | (modifiers.testFlag(Qt::AltModifier) ? 4 : 0);
 }
 
 // Calls one handler for the events it is made for; owned by the widget.
@@ -63,7 +59,7 @@ void OnMouseDown(QWidget* widget, std::function<void(int, int, QPointF)> handler
     new Handler(widget, [handler = std::move(handler)](QEvent* event) {
         if (event->type() == QEvent::MouseButtonPress) {
             const auto* mouse = static_cast<QMouseEvent*>(event);
-            handler(ButtonCode(mouse->button()), ShiftCode(mouse->modifiers()), mouse->position());
+            handler(ButtonCode(mouse->button()), ShiftState(mouse->modifiers()), mouse->position());
         }
     });
 }

@@ -6,12 +6,6 @@ namespace {
 QPointer<QWidget> lastActive;
 }
 
-int ShiftState(Qt::KeyboardModifiers modifiers)
-{
-    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0)
-        | (modifiers & Qt::AltModifier ? 4 : 0);
-}
-
 namespace form_activation {
 
 bool becameActive(QWidget* w)

@@ -8,9 +8,6 @@
 
 #include <type_traits>
 
-// The Shift argument of key and mouse callbacks: 1 Shift, 2 Ctrl, 4 Alt, added together.
-int ShiftState(Qt::KeyboardModifiers modifiers);
-
 namespace form_activation {
 // True when w becomes the program's active window after another of its windows (or none)
 // was: switching to another application and back is no new activation.

@@ -66,3 +66,9 @@ int VirtualKeyCode(const QKeyEvent& event)
     default: return 0;
     }
 }
+
+int ShiftState(Qt::KeyboardModifiers modifiers)
+{
+    return (modifiers.testFlag(Qt::ShiftModifier) ? 1 : 0) | (modifiers.testFlag(Qt::ControlModifier) ? 2 : 0)
+        | (modifiers.testFlag(Qt::AltModifier) ? 4 : 0);
+}

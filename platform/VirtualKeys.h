@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Qt>
+
 class QKeyEvent;
 
 // The Windows virtual-key code of a key event, the codes the windows compare keys with:
@@ -7,3 +9,6 @@ class QKeyEvent;
 // keypad flag), Esc 27, F1..F12 112..123, comma 188, full stop 190 and the other common keys.
 // 0 for a key without a code.
 int VirtualKeyCode(const QKeyEvent& event);
+
+// The Shift argument of key and mouse callbacks: 1 Shift, 2 Ctrl, 4 Alt, added together.
+int ShiftState(Qt::KeyboardModifiers modifiers);

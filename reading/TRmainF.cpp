@@ -5,6 +5,7 @@
 #include "app/ProgramState.h"
 #include "dialogs/frmAbout.h"
 #include "dialogs/frmMidiTest.h"
+#include "dialogs/frmStrum.h"
 #include "platform/BackColour.h"
 #include "platform/ClickLabel.h"
 #include "platform/Clock.h"
@@ -261,7 +262,7 @@ void TRmainF::buildMenus()
         &TRmainF::mnuOrgano_Click);
     connect(AddItem(Suono2, "mnuPiano", QStringLiteral("Pianoforte")), &QAction::triggered, this,
         &TRmainF::mnuPiano_Click);
-    AddItem(Suono2, "mnuSs", QStringLiteral("Scegli"));
+    connect(AddItem(Suono2, "mnuSs", QStringLiteral("Scegli")), &QAction::triggered, this, &TRmainF::mnuSs_Click);
     Opzioni->addSeparator();
     mnuNormale = AddItem(Opzioni, "mnuNormale", QStringLiteral("Normale"), Qt::CTRL | Qt::Key_P);
     mnuAutomatico = AddItem(Opzioni, "mnuAutomatico", QStringLiteral("Automatico"), Qt::CTRL | Qt::Key_A);
@@ -317,6 +318,7 @@ void TRmainF::buildToolbar()
     }
     connect(images[3], &ClickLabel::clicked, this, &TRmainF::ToolButton3_Click);
     connect(images[4], &ClickLabel::clicked, this, &TRmainF::ToolButton4_Click);
+    connect(images[5], &ClickLabel::clicked, this, &TRmainF::ToolButton5_Click);
     connect(images[6], &ClickLabel::clicked, this, &TRmainF::ToolButton6_Click);
     connect(images[7], &ClickLabel::clicked, this, &TRmainF::ToolButton7_Click);
 
@@ -620,10 +622,7 @@ void TRmainF::keyReleaseEvent(QKeyEvent* event)
 {
     // A key held down repeats its press and release; only the real release counts.
     if (!event->isAutoRepeat()) {
-        const Qt::KeyboardModifiers modifiers = event->modifiers();
-        const int shift = (modifiers.testFlag(Qt::ShiftModifier) ? 1 : 0)
-            | (modifiers.testFlag(Qt::ControlModifier) ? 2 : 0) | (modifiers.testFlag(Qt::AltModifier) ? 4 : 0);
-        Form_KeyUp(VirtualKeyCode(*event), shift);
+        Form_KeyUp(VirtualKeyCode(*event), ShiftState(event->modifiers()));
     }
     QMainWindow::keyReleaseEvent(event);
 }
@@ -655,6 +654,12 @@ void TRmainF::mnuMidiTest_Click()
 {
     frmMidiTest dialog(ctx);
     dialog.exec();
+}
+
+void TRmainF::mnuSs_Click()
+{
+    frmStrum chooser(ctx);
+    chooser.exec();
 }
 
 void TRmainF::mnuVersione_Click()
@@ -778,6 +783,14 @@ void TRmainF::ToolButton4_Click()
         return;
     unraise(4);
     mnuPromemoria_Click();
+}
+
+void TRmainF::ToolButton5_Click()
+{
+    if (!Risorse->menuAction()->isEnabled())
+        return;
+    unraise(5);
+    mnuSs_Click();
 }
 
 void TRmainF::ToolButton6_Click()

@@ -52,6 +52,7 @@ public:
     void Suono2_Click();
     void mnuOrgano_Click();
     void mnuPiano_Click();
+    void mnuSs_Click();
     void mnuNormale_Click();
     void mnuAutomatico_Click();
     void mnuIt_Click();
@@ -62,6 +63,7 @@ public:
     // --- toolbar, exit label and hover looks ---
     void ToolButton3_Click();
     void ToolButton4_Click();
+    void ToolButton5_Click();
     void ToolButton6_Click();
     void ToolButton7_Click();
     void ToolButton1_MouseMove();

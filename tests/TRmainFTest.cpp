@@ -396,6 +396,8 @@ TEST_F(MainWindowTest, MenusAndImagesOpenTheOtherWindowsModally)
         {[&] { control<QAction>(QStringLiteral("mnuVersione"))->trigger(); }, "frmAbout"},
         {[&] { control<QAction>(QStringLiteral("mnuPromemoria"))->trigger(); }, "frmOptions"},
         {[&] { QTest::mouseClick(control(QStringLiteral("ToolButton4")), Qt::LeftButton); }, "frmOptions"},
+        {[&] { control<QAction>(QStringLiteral("mnuSs"))->trigger(); }, "frmStrum"},
+        {[&] { QTest::mouseClick(control(QStringLiteral("ToolButton5")), Qt::LeftButton); }, "frmStrum"},
     };
     for (const auto& [open, window] : openers)
         EXPECT_EQ(ModalWindowOpenedBy(open), QString::fromLatin1(window));

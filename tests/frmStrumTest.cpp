@@ -1,6 +1,7 @@
 #include "dialogs/frmStrum.h"
 
 #include "dialogs/ChooserHosts.h"
+#include "platform/BackColour.h"
 #include "platform/DesignCanvas.h"
 #include "support/TestContext.h"
 
@@ -138,7 +139,7 @@ struct frmStrumTest : ::testing::Test {
     }
     static QColor backColour(const frmStrum& chooser, const char* name)
     {
-        return control<QLabel>(chooser, name)->palette().color(QPalette::Window);
+        return BackColour(control(chooser, name));
     }
 
     std::vector<std::uint32_t> sent() const
@@ -432,18 +433,6 @@ INSTANTIATE_TEST_SUITE_P(Modes, frmStrumTestPhraseTest,
         TestPhraseCase{"contralto", true, "contralto", 2}, TestPhraseCase{"basso", true, "basso", 4},
         TestPhraseCase{"unknown_voice", true, "alto", 0}));
 
-TEST_F(frmStrumTest, DoubleClickIsOneClick)
-{
-    const auto chooser = openChooser();
-    QWidget* test = control(*chooser, "cmdTest");
-
-    QTest::mouseClick(test, Qt::LeftButton);
-    QTest::mouseDClick(test, Qt::LeftButton);
-    QTest::mouseRelease(test, Qt::LeftButton);
-
-    EXPECT_EQ(notesSounded().size(), 5u);
-}
-
 struct OutOfRangeCase {
     const char* name;
     bool earTrainingOpen;
@@ -563,22 +552,6 @@ TEST_F(frmStrumTest, HoverLookIsClearedByTheWindowBackground)
     EXPECT_EQ(DesignCanvas::of(exitPicture)->designRect(exitPicture).topLeft(), exitAt);
     EXPECT_FALSE(t.state.HoverActive);
     EXPECT_EQ(t.state.HoverControlName, "");
-}
-
-TEST_F(frmStrumTest, DraggedByTheBackgroundOrThePicture)
-{
-    const auto chooser = openChooser();
-    chooser->move(200, 150);
-    const std::pair<QWidget*, QPoint> grips[] = {
-        {chooser->findChild<DesignCanvas*>(), QPoint(4, 204)}, {control(*chooser, "Image1"), QPoint(40, 40)}};
-    for (const auto& [grip, at] : grips) {
-        const QPoint before = chooser->pos();
-        QTest::mousePress(grip, Qt::LeftButton, {}, at);
-        QTest::mouseMove(grip, at + QPoint(30, 20));
-        QTest::mouseRelease(grip, Qt::LeftButton, {}, at + QPoint(30, 20));
-
-        EXPECT_EQ(chooser->pos(), before + QPoint(30, 20)) << grip->objectName().toStdString();
-    }
 }
 
 TEST_F(frmStrumTest, RoundedShapeOnTheGreenToYellowGradient)
