@@ -89,3 +89,12 @@ int MidiRecorder::record(Event::Kind kind, int device, std::uint32_t value, int 
         log.push_back({kind, clock.now(), device, value});
     return result;
 }
+
+std::vector<double> MidiRecorder::soundingNoteTimes() const
+{
+    std::vector<double> times;
+    for (const Event& e : messages())
+        if ((e.status() & 0xF0) == 0x90 && e.data2() > 0)
+            times.push_back(e.time);
+    return times;
+}

@@ -36,6 +36,8 @@ public:
 
     const std::vector<Event>& events() const { return log; }
     std::vector<Event> messages() const;
+    // When each note-on that sounds (velocity above 0) was sent.
+    std::vector<double> soundingNoteTimes() const;
     // The device ids opened, in order.
     std::vector<int> openedDevices() const;
     void clear() { log.clear(); }

@@ -33,21 +33,6 @@ QObject* findControl(QWidget* window, const QString& name)
     return window ? window->findChild<QObject*>(name) : nullptr;
 }
 
-std::optional<QString> captionOf(QObject* control)
-{
-    if (auto* action = qobject_cast<QAction*>(control))
-        return action->text();
-    if (auto* menu = qobject_cast<QMenu*>(control))
-        return menu->title();
-    if (auto* label = qobject_cast<QLabel*>(control))
-        return label->text();
-    if (auto* button = qobject_cast<QAbstractButton*>(control))
-        return button->text();
-    if (auto* frame = qobject_cast<QGroupBox*>(control))
-        return frame->title();
-    return std::nullopt;
-}
-
 bool setCaption(QObject* control, const QString& text)
 {
     if (auto* action = qobject_cast<QAction*>(control))
@@ -499,6 +484,21 @@ const std::vector<WindowTexts>& windows()
         {QStringLiteral("frmcopyfroma"), floppyCopyDialog()},
     };
     return all;
+}
+
+std::optional<QString> captionOf(QObject* control)
+{
+    if (auto* action = qobject_cast<QAction*>(control))
+        return action->text();
+    if (auto* menu = qobject_cast<QMenu*>(control))
+        return menu->title();
+    if (auto* label = qobject_cast<QLabel*>(control))
+        return label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        return button->text();
+    if (auto* frame = qobject_cast<QGroupBox*>(control))
+        return frame->title();
+    return std::nullopt;
 }
 
 } // namespace language_catalogue

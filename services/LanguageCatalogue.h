@@ -9,6 +9,7 @@
 #include <vector>
 
 struct AppContext;
+class QObject;
 class QWidget;
 
 // Which language text goes where: for every window with lines in the language table, its
@@ -43,6 +44,9 @@ struct WindowTexts {
 
 // The windows in the order their keys are matched, the main window first.
 const std::vector<WindowTexts>& windows();
+
+// The caption a control shows; no value for a control that has none.
+std::optional<QString> captionOf(QObject* control);
 
 } // namespace language_catalogue
 

@@ -69,15 +69,6 @@ struct MetronomePanelTest : ::testing::Test {
         QTest::mouseClick(startStop(), Qt::LeftButton);
     }
 
-    std::vector<double> clickTimes() const
-    {
-        std::vector<double> times;
-        for (const Event& e : t.midiDevices.messages())
-            if (e.data2() > 0)
-                times.push_back(e.time);
-        return times;
-    }
-
     TestContext t;
     RecordingHost host;
     MetronomePanel panel{t.ctx, host};
@@ -141,7 +132,7 @@ TEST_P(MetronomePanelTempoTest, ClicksFollowTheTempoAndTheDoubling)
 
     runUntil(2 * c.period);
 
-    const std::vector<double> clicks = clickTimes();
+    const std::vector<double> clicks = t.midiDevices.soundingNoteTimes();
     ASSERT_EQ(clicks.size(), 2u);
     EXPECT_NEAR(clicks[0], c.period, 1e-9);
     EXPECT_NEAR(clicks[1], 2 * c.period, 1e-9);

@@ -89,15 +89,6 @@ struct MetronomeTest : ::testing::Test {
         return lines;
     }
 
-    std::vector<double> clickTimes() const
-    {
-        std::vector<double> times;
-        for (const Event& e : t.midiDevices.messages())
-            if (e.data2() > 0)
-                times.push_back(e.time);
-        return times;
-    }
-
     TestContext t;
     ProgramState& state = t.state;
     RecordingLights lights{t.clock, t.midiDevices};
@@ -156,7 +147,7 @@ TEST_F(MetronomeTest, ChangesTakeEffectAtTheNextBeatAndSlowEventsDoNotShiftTheGr
 
     run();
 
-    EXPECT_EQ(clickTimes(), (std::vector<double>{1.0, 1.5, 2.0, 2.5}));
+    EXPECT_EQ(t.midiDevices.soundingNoteTimes(), (std::vector<double>{1.0, 1.5, 2.0, 2.5}));
     const auto sent = t.midiDevices.messages();
     ASSERT_GE(sent.size(), 2u);
     EXPECT_EQ(sent[0].data2(), 127);
@@ -172,7 +163,7 @@ TEST_F(MetronomeTest, AfterBeingHeldUpTheBeatsStartAfreshInsteadOfCatchingUp)
 
     run();
 
-    EXPECT_EQ(clickTimes(), (std::vector<double>{1.0, 2.0, 8.0, 9.0}));
+    EXPECT_EQ(t.midiDevices.soundingNoteTimes(), (std::vector<double>{1.0, 2.0, 8.0, 9.0}));
 }
 
 TEST_F(MetronomeTest, WithoutOutputItWaitsForTheStopSilentlyAndWithoutBoxes)

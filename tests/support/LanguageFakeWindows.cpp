@@ -41,21 +41,6 @@ QWidget* makeControl(const ControlNeeds& needs, QWidget* window)
     return new QWidget(window);
 }
 
-QString captionOf(QObject* control)
-{
-    if (auto* action = qobject_cast<QAction*>(control))
-        return action->text();
-    if (auto* menu = qobject_cast<QMenu*>(control))
-        return menu->title();
-    if (auto* label = qobject_cast<QLabel*>(control))
-        return label->text();
-    if (auto* button = qobject_cast<QAbstractButton*>(control))
-        return button->text();
-    if (auto* frame = qobject_cast<QGroupBox*>(control))
-        return frame->title();
-    return QStringLiteral("<no caption>");
-}
-
 QString textOf(QObject* control)
 {
     if (auto* rich = qobject_cast<QTextEdit*>(control))
@@ -115,7 +100,7 @@ QString shownText(const AppContext& ctx, QWidget* window, const Target& target)
         return QStringLiteral("<missing>");
     switch (target.property) {
     case Property::Caption:
-        return captionOf(control);
+        return language_catalogue::captionOf(control).value_or(QStringLiteral("<no caption>"));
     case Property::ToolTip:
         return toolTipOf(control);
     case Property::Text:
