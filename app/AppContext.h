@@ -5,6 +5,7 @@
 struct ProgramState;
 class Clock;
 class Dialogs;
+class KeyTracker;
 class SettingsStore;
 
 // The services a window uses, handed to it when it is made. The program fills it with the
@@ -14,6 +15,7 @@ struct AppContext {
     Clock& clock;
     Dialogs& dialogs;
     SettingsStore& settings;
+    KeyTracker& keys;
     // The folder of the executable, ending in "/"; every data file is found below it.
     QString programFolder;
 

@@ -2,6 +2,7 @@
 #include "app/ProgramState.h"
 #include "app/Startup.h"
 #include "Version.h"
+#include "platform/KeyTracker.h"
 #include "platform/QtDialogs.h"
 #include "platform/RealClock.h"
 #include "platform/SingleInstance.h"
@@ -21,7 +22,8 @@ int main(int argc, char* argv[])
     RealClock clock;
     QtDialogs dialogs;
     SettingsStore settings(SettingsStore::defaultFilePath(), dialogs);
-    AppContext ctx{state, clock, dialogs, settings, QApplication::applicationDirPath() + QLatin1Char('/')};
+    KeyTracker keys(&app);
+    AppContext ctx{state, clock, dialogs, settings, keys, QApplication::applicationDirPath() + QLatin1Char('/')};
 
     SingleInstance instance(SingleInstance::defaultLockFolder());
     const auto mainWindow = Main(ctx, instance);

@@ -5,7 +5,8 @@
 
 TestContext::TestContext()
     : settings(home.path() + QStringLiteral("/settings.ini"), dialogs)
-    , ctx{state, clock, dialogs, settings, QCoreApplication::applicationDirPath() + QLatin1Char('/')}
+    , keys(QCoreApplication::instance())
+    , ctx{state, clock, dialogs, settings, keys, QCoreApplication::applicationDirPath() + QLatin1Char('/')}
 {
 }
 

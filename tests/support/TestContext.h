@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/ProgramState.h"
+#include "platform/KeyTracker.h"
 #include "platform/VirtualClock.h"
 #include "services/SettingsStore.h"
 #include "support/ScriptedDialogs.h"
@@ -23,5 +24,6 @@ struct TestContext {
     VirtualClock clock;
     ScriptedDialogs dialogs;
     SettingsStore settings;
+    KeyTracker keys;
     AppContext ctx;
 };
