@@ -7,6 +7,9 @@ class Clock;
 class Dialogs;
 class KeyTracker;
 class SettingsStore;
+class MidiOut;
+class RandomGenerator;
+class EarTrainingKeys;
 
 // The services a window uses, handed to it when it is made. The program fills it with the
 // real services; tests fill it with fakes (tests/support/TestContext.h).
@@ -15,9 +18,13 @@ struct AppContext {
     Clock& clock;
     Dialogs& dialogs;
     SettingsStore& settings;
-    KeyTracker& keys;
     // The folder of the executable, ending in "/"; every data file is found below it.
     QString programFolder;
+    MidiOut& midi;
+    RandomGenerator& random;
+    KeyTracker& keys;
+    // The ear-training window while it exists; nothing is lit for it before.
+    EarTrainingKeys* earTraining = nullptr;
 
     QString programPath(const QString& relative) const { return programFolder + relative; }
 };

@@ -6,7 +6,10 @@
 #include "platform/QtDialogs.h"
 #include "platform/RealClock.h"
 #include "platform/SingleInstance.h"
+#include "platform/SystemMidiDevices.h"
 #include "reading/TRmainF.h"
+#include "services/MidiOut.h"
+#include "services/RandomGenerator.h"
 #include "services/SettingsStore.h"
 
 #include <QApplication>
@@ -22,8 +25,12 @@ int main(int argc, char* argv[])
     RealClock clock;
     QtDialogs dialogs;
     SettingsStore settings(SettingsStore::defaultFilePath(), dialogs);
+    SystemMidiDevices midiDevices;
+    MidiOut midi(state, dialogs, midiDevices);
+    RandomGenerator random;
     KeyTracker keys(&app);
-    AppContext ctx{state, clock, dialogs, settings, keys, QApplication::applicationDirPath() + QLatin1Char('/')};
+    AppContext ctx{state, clock, dialogs, settings, QApplication::applicationDirPath() + QLatin1Char('/'),
+        midi, random, keys};
 
     SingleInstance instance(SingleInstance::defaultLockFolder());
     const auto mainWindow = Main(ctx, instance);

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QCloseEvent>
+#include <QDialog>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QWidget>
+
+#include <type_traits>
 
 namespace form_activation {
 // True when w becomes the program's active window after another of its windows (or none)
@@ -29,6 +33,19 @@ protected:
         if (e->type() == QEvent::WindowActivate && form_activation::becameActive(this))
             Form_Activate();
         return handled;
+    }
+
+    // A dialog closes through Form_Unload also when the user presses Escape, which would
+    // otherwise only hide it.
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if constexpr (std::is_base_of_v<QDialog, Base>) {
+            if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+                this->close();
+                return;
+            }
+        }
+        Base::keyPressEvent(e);
     }
 
     void closeEvent(QCloseEvent* e) override

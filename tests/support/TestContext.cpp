@@ -5,8 +5,10 @@
 
 TestContext::TestContext()
     : settings(home.path() + QStringLiteral("/settings.ini"), dialogs)
+    , midiDevices(clock)
+    , midi(state, dialogs, midiDevices)
     , keys(QCoreApplication::instance())
-    , ctx{state, clock, dialogs, settings, keys, QCoreApplication::applicationDirPath() + QLatin1Char('/')}
+    , ctx{state, clock, dialogs, settings, QCoreApplication::applicationDirPath() + QLatin1Char('/'), midi, random, keys}
 {
 }
 

@@ -3,15 +3,18 @@
 #include "app/AppContext.h"
 #include "app/ProgramState.h"
 #include "platform/KeyTracker.h"
+#include "platform/MidiRecorder.h"
 #include "platform/VirtualClock.h"
+#include "services/MidiOut.h"
+#include "services/RandomGenerator.h"
 #include "services/SettingsStore.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QTemporaryDir>
 
 // A full set of fake services for driving windows and services in tests: virtual time,
-// scripted boxes, a settings file in a temporary folder and the built data files as the
-// program folder.
+// scripted boxes, a settings file in a temporary folder, the built data files as the
+// program folder, and MIDI devices that record what is sent with its virtual time.
 struct TestContext {
     TestContext();
 
@@ -24,6 +27,9 @@ struct TestContext {
     VirtualClock clock;
     ScriptedDialogs dialogs;
     SettingsStore settings;
+    MidiRecorder midiDevices;
+    MidiOut midi;
+    RandomGenerator random;
     KeyTracker keys;
     AppContext ctx;
 };

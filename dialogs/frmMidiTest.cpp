@@ -1,0 +1,189 @@
+#include "dialogs/frmMidiTest.h"
+
+#include "app/AppContext.h"
+#include "app/ProgramState.h"
+#include "platform/MidiDevices.h"
+#include "services/LanguageTable.h"
+#include "services/MidiOut.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int TestChannel = 1;
+constexpr int TestNote = 69;
+constexpr int TestVelocity = 100;
+constexpr int InstrumentChannel = 0;
+
+QString deviceIdCaption(int id)
+{
+    return QStringLiteral("Dev. ID: ") + QString::number(id);
+}
+
+int deviceIdOf(const QListWidgetItem* item)
+{
+    return item->data(Qt::UserRole).toInt();
+}
+
+template <class Widget>
+Widget* named(Widget* widget, const char* name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+} // namespace
+
+frmMidiTest::frmMidiTest(AppContext& context, QWidget* parent)
+    : Form<QDialog>(parent)
+    , ctx(context)
+{
+    buildControls();
+    Form_Load();
+}
+
+void frmMidiTest::buildControls()
+{
+    setObjectName(QStringLiteral("frmMidiTest"));
+    setWindowTitle(QStringLiteral("  MIDI Test"));
+
+    Label1 = named(new QLabel(QStringLiteral("Dispositivi MIDI trovati"), this), "Label1");
+    LstMidiDev = named(new QListWidget(this), "LstMidiDev");
+    LstMidiDev->setSelectionMode(QAbstractItemView::SingleSelection);
+    lblDevID = named(new QLabel(QStringLiteral("Label2"), this), "lblDevID");
+    Label2 = named(new QLabel(QStringLiteral("Cambia strumento"), this), "Label2");
+    InstrS = named(new QScrollBar(Qt::Horizontal, this), "InstrS");
+    InstrS->setRange(0, 125);
+    InstrS->setValue(16);
+    lblInstr = named(new QLabel(QStringLiteral("0"), this), "lblInstr");
+    lblInstr->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000")));
+    lblInstr->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    cmdTest = named(new QPushButton(QStringLiteral("Test (La)"), this), "cmdTest");
+    cmdOff = named(new QPushButton(QStringLiteral("Off"), this), "cmdOff");
+    cmdChiudi = named(new QPushButton(QStringLiteral("OK"), this), "cmdChiudi");
+    cmdChiudi->setDefault(true);
+
+    auto* instrument = new QHBoxLayout;
+    instrument->addWidget(InstrS, 1);
+    instrument->addWidget(lblInstr);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdTest);
+    buttons->addWidget(cmdOff);
+    buttons->addStretch(1);
+    buttons->addWidget(cmdChiudi);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label1);
+    layout->addWidget(LstMidiDev, 1);
+    layout->addWidget(lblDevID);
+    layout->addSpacing(8);
+    layout->addWidget(Label2);
+    layout->addLayout(instrument);
+    layout->addSpacing(8);
+    layout->addLayout(buttons);
+    resize(360, 300);
+
+    connect(LstMidiDev, &QListWidget::itemSelectionChanged, this, &frmMidiTest::LstMidiDev_Click);
+    connect(InstrS, &QScrollBar::valueChanged, this, &frmMidiTest::InstrS_Change);
+    connect(cmdTest, &QPushButton::clicked, this, &frmMidiTest::cmdTest_Click);
+    connect(cmdOff, &QPushButton::clicked, this, &frmMidiTest::cmdOff_Click);
+    connect(cmdChiudi, &QPushButton::clicked, this, &frmMidiTest::cmdChiudi_Click);
+}
+
+void frmMidiTest::Form_Load()
+{
+    if (LanguageFileExists(ctx))
+        ApplyLanguage(ctx, this, QStringLiteral("frmMidiTest"));
+}
+
+void frmMidiTest::Form_Activate()
+{
+    listDevices();
+    if (LstMidiDev->count() == 0) {
+        LstMidiDev->setEnabled(false);
+        return;
+    }
+    LstMidiDev->setEnabled(true);
+    const int firstId = deviceIdOf(LstMidiDev->item(0));
+    lblDevID->setText(deviceIdCaption(firstId));
+    const int program = ctx.state.CurrentInstrument;
+    lblInstr->setText(QString::number(program));
+    showInstrument(program);
+    ctx.midi.OpenMidiOut(firstId);
+    ctx.midi.ProgramChange(program, InstrumentChannel);
+}
+
+void frmMidiTest::listDevices()
+{
+    LstMidiDev->clear();
+    MidiDevices& devices = ctx.midi.devices();
+    const int count = devices.count();
+    for (int id = -1; id < count; ++id) {
+        const std::optional<QString> name = devices.name(id);
+        if (!name)
+            continue;
+        auto* item = new QListWidgetItem(*name, LstMidiDev);
+        item->setData(Qt::UserRole, id);
+    }
+}
+
+void frmMidiTest::showInstrument(int program)
+{
+    // Programs 126 and 127 lie beyond the scroll bar: it shows its nearest value without
+    // reporting a change, which would overwrite the instrument.
+    const int shown = std::clamp(program, InstrS->minimum(), InstrS->maximum());
+    if (shown == program) {
+        InstrS->setValue(shown);
+        return;
+    }
+    const QSignalBlocker silent(InstrS);
+    InstrS->setValue(shown);
+}
+
+void frmMidiTest::Form_Unload(int& cancel)
+{
+    (void)cancel;
+    ctx.midi.NoteOff(TestChannel, TestNote);
+}
+
+void frmMidiTest::LstMidiDev_Click()
+{
+    const QList<QListWidgetItem*> selected = LstMidiDev->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const int id = deviceIdOf(selected.first());
+    lblDevID->setText(deviceIdCaption(id));
+    ctx.midi.OpenMidiOut(id);
+    // The instrument the dialog shows: the scroll bar's value, or 126/127, which it cannot show.
+    ctx.midi.ProgramChange(ctx.state.CurrentInstrument, InstrumentChannel);
+}
+
+void frmMidiTest::InstrS_Change()
+{
+    ctx.state.CurrentInstrument = InstrS->value();
+    lblInstr->setText(QString::number(ctx.state.CurrentInstrument));
+    ctx.midi.ProgramChange(ctx.state.CurrentInstrument, InstrumentChannel);
+}
+
+void frmMidiTest::cmdTest_Click()
+{
+    ctx.midi.NoteOn(TestChannel, TestNote, TestVelocity);
+}
+
+void frmMidiTest::cmdOff_Click()
+{
+    ctx.midi.NoteOff(TestChannel, TestNote);
+}
+
+void frmMidiTest::cmdChiudi_Click()
+{
+    close();
+}

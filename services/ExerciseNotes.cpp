@@ -1,0 +1,125 @@
+#include "services/ExerciseNotes.h"
+
+#include "app/AppContext.h"
+#include "app/ProgramState.h"
+#include "platform/Clock.h"
+#include "services/EarTrainingKeys.h"
+#include "services/MidiOut.h"
+#include "services/NoteNames.h"
+#include "services/RandomGenerator.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int ExerciseChannel = 1;
+constexpr int ExerciseVelocity = 100;
+
+int noteOfCode(int code)
+{
+    return code > 400 ? code - 465 : code + 36;
+}
+
+void releaseLastNote(AppContext& ctx)
+{
+    ctx.midi.NoteOff(ExerciseChannel, noteOfCode(ctx.state.LastExerciseNoteCode));
+}
+
+// Int(count * r + low) in single precision. With r just below 1 the float sum can round up
+// to high + 1, which no caller could use, so the result is kept to high.
+int drawBetween(AppContext& ctx, int low, int high)
+{
+    const float scaled = static_cast<float>(high - low + 1) * ctx.random.next();
+    const int drawn = static_cast<int>(std::floor(scaled + static_cast<float>(low)));
+    return low <= high ? std::min(drawn, high) : drawn;
+}
+
+bool holdsWhiteKey(int low, int high)
+{
+    for (int k = low; k <= high; ++k)
+        if (!IsBlackKey(k))
+            return true;
+    return false;
+}
+
+void drawRandomNote(AppContext& ctx)
+{
+    ProgramState& state = ctx.state;
+    const int low = state.PitchRangeLow;
+    const int high = state.PitchRangeHigh;
+    // A range of black keys only keeps its first draw instead of drawing for ever.
+    const bool redrawBlack = state.PitchWhiteKeysOnly && holdsWhiteKey(low, high);
+    do
+        state.RandomNoteIndex = drawBetween(ctx, low, high);
+    while (redrawBlack && IsBlackKey(state.RandomNoteIndex));
+}
+
+void playRandomNote(AppContext& ctx)
+{
+    ProgramState& state = ctx.state;
+    if (!state.RepeatQuestion)
+        drawRandomNote(ctx);
+    state.RepeatQuestion = false;
+    if (state.LastExerciseNoteCode >= 0)
+        releaseLastNote(ctx);
+
+    const int note = state.RandomNoteIndex + 36;
+    ctx.midi.NoteOn(ExerciseChannel, note, ExerciseVelocity);
+    state.PitchNotePlayed = true;
+    state.LastExerciseNoteCode = state.RandomNoteIndex;
+
+    EarTrainingKeys* keys = ctx.earTraining;
+    if (keys && keys->answerShown()) {
+        keys->sw(note, 1);
+        keys->showNoteName(GetNoteName(state, note));
+    }
+    if (state.PitchReferenceMode == 1) {
+        WaitSeconds(ctx, 0.9);
+        ctx.midi.NoteOff(ExerciseChannel, note);
+        if (keys && keys->answerShown())
+            keys->sw(note, 0);
+    }
+}
+
+} // namespace
+
+void PlayExerciseNote(AppContext& ctx, int code)
+{
+    if (code == -1) {
+        releaseLastNote(ctx);
+        return;
+    }
+    if (code < -1) {
+        playRandomNote(ctx);
+        return;
+    }
+    if (ctx.state.LastExerciseNoteCode >= 0)
+        releaseLastNote(ctx);
+    ctx.midi.NoteOn(ExerciseChannel, noteOfCode(code), ExerciseVelocity);
+    ctx.state.LastExerciseNoteCode = code;
+}
+
+int RandomBetween(AppContext& ctx, int low, int high)
+{
+    if (low == high)
+        return low;
+    return drawBetween(ctx, low, high);
+}
+
+void WaitSeconds(AppContext& ctx, double seconds)
+{
+    if (!(seconds > 0 && seconds < 10))
+        return;
+    ctx.state.WaitStartTime = ctx.clock.now();
+    ctx.clock.sleepUntil(ctx.state.WaitStartTime + seconds);
+}
+
+void PlayTestMelody(AppContext& ctx, int channel)
+{
+    for (const int note : {71, 72, 69, 64, 69}) {
+        ctx.midi.NoteOn(channel, note, 127);
+        WaitSeconds(ctx, 0.35);
+        ctx.midi.NoteOff(channel, note);
+    }
+}

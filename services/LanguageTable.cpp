@@ -1,0 +1,63 @@
+#include "services/LanguageTable.h"
+
+#include "app/AppContext.h"
+#include "app/ProgramState.h"
+#include "platform/Dialogs.h"
+#include "services/LanguageCatalogue.h"
+#include "services/Windows1252.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+constexpr char ReadError[] = "Error Reading file!!!";
+
+// The file's lines; a line break after the last line ends that line and starts none.
+QStringList splitLines(const QString& content)
+{
+    QStringList lines = content.split(QLatin1Char('\n'));
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    for (QString& line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    }
+    return lines;
+}
+
+// False at the first line that cannot be read or applied.
+bool applyLines(AppContext& ctx, QWidget* window, const QString& windowKey)
+{
+    QFile file(ctx.state.LanguageFilePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return false;
+
+    const QString key = windowKey.toLower();
+    for (const QString& line : splitLines(decodeWindows1252(bytes))) {
+        const QStringList fields = line.split(QLatin1Char(';'));
+        if (line.isEmpty() || fields.size() < 3)
+            return false;
+        if (fields[1].toLower() != key)
+            continue;
+        if (!SetLanguageText(ctx, window, fields[0], fields[2], key))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool LanguageFileExists(const AppContext& ctx)
+{
+    return QFileInfo(ctx.state.LanguageFilePath).isFile();
+}
+
+void ApplyLanguage(AppContext& ctx, QWidget* window, const QString& windowKey)
+{
+    if (!applyLines(ctx, window, windowKey))
+        ctx.dialogs.message(QString::fromLatin1(ReadError));
+}

@@ -1,0 +1,93 @@
+#include "services/MidiOut.h"
+
+#include "app/ProgramState.h"
+#include "platform/Dialogs.h"
+#include "platform/MidiDevices.h"
+
+MidiOut::MidiOut(ProgramState& state, Dialogs& dialogs, MidiDevices& devices)
+    : state(state)
+    , dialogs(dialogs)
+    , midiDevices(devices)
+{
+}
+
+MidiOut::~MidiOut() = default;
+
+bool MidiOut::OpenMidiOut(int deviceId)
+{
+    CloseMidiOut();
+    // A device that refused to close is given up before the next one opens.
+    port.reset();
+    state.MidiOutHandle = 0;
+    MidiDevices::Opened opened = midiDevices.open(deviceId);
+    if (opened.result != midi_result::Ok) {
+        ReportMidiError(QStringLiteral("Open"), opened.result);
+        return false;
+    }
+    port = std::move(opened.port);
+    state.MidiOutHandle = ++lastHandle;
+    return true;
+}
+
+void MidiOut::CloseMidiOut()
+{
+    if (!isOpen())
+        return;
+    const int result = port->close();
+    if (result != midi_result::Ok) {
+        ReportMidiError(QStringLiteral("Close midi error: "), result);
+        return;
+    }
+    port.reset();
+    state.MidiOutHandle = 0;
+}
+
+void MidiOut::SendShortMsg(int status, int data1, int data2)
+{
+    state.LastShortMsgResult = send(status, data1, data2);
+    if (state.LastShortMsgResult != midi_result::Ok)
+        ReportMidiError(QStringLiteral("ShortMsg"), state.LastShortMsgResult);
+}
+
+void MidiOut::NoteOn(int channel, int note, int velocity)
+{
+    SendShortMsg(0x8F + channel, note, velocity);
+}
+
+void MidiOut::NoteOff(int channel, int note)
+{
+    SendShortMsg(0x8F + channel, note, 0);
+}
+
+void MidiOut::ProgramChange(int program, int channel)
+{
+    send(0xC0 + channel, program, 0);
+}
+
+void MidiOut::ReportMidiError(const QString& operation, int code)
+{
+    const QString systemText = midiDevices.errorText(code);
+    dialogs.message(QStringLiteral("Operation:") + operation + QStringLiteral("\r\n")
+        + systemText.left(systemText.indexOf(QChar(0))));
+}
+
+int MidiOut::ResetOutput()
+{
+    if (!isOpen())
+        return midi_result::InvalidHandle;
+    port->reset();
+    return midi_result::Ok;
+}
+
+bool MidiOut::isOpen() const
+{
+    return state.MidiOutHandle != 0 && port;
+}
+
+int MidiOut::send(int status, int data1, int data2)
+{
+    if (!isOpen())
+        return midi_result::InvalidHandle;
+    const auto message = static_cast<std::uint32_t>(status + data1 * 256LL + data2 * 65536LL);
+    return port->send(message);
+}
