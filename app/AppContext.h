@@ -6,10 +6,12 @@ struct ProgramState;
 class Clock;
 class Dialogs;
 class KeyTracker;
+class HelpViewer;
 class SettingsStore;
 class MidiOut;
 class RandomGenerator;
 class EarTrainingKeys;
+class WavePlayer;
 
 // The services a window uses, handed to it when it is made. The program fills it with the
 // real services; tests fill it with fakes (tests/support/TestContext.h).
@@ -18,6 +20,8 @@ struct AppContext {
     Clock& clock;
     Dialogs& dialogs;
     SettingsStore& settings;
+    HelpViewer& help;
+    WavePlayer& wave;
     // The folder of the executable, ending in "/"; every data file is found below it.
     QString programFolder;
     MidiOut& midi;

@@ -3,10 +3,12 @@
 #include "app/Startup.h"
 #include "Version.h"
 #include "platform/KeyTracker.h"
+#include "platform/HelpViewer.h"
 #include "platform/QtDialogs.h"
 #include "platform/RealClock.h"
 #include "platform/SingleInstance.h"
 #include "platform/SystemMidiDevices.h"
+#include "platform/WavePlayer.h"
 #include "reading/TRmainF.h"
 #include "services/MidiOut.h"
 #include "services/RandomGenerator.h"
@@ -25,12 +27,14 @@ int main(int argc, char* argv[])
     RealClock clock;
     QtDialogs dialogs;
     SettingsStore settings(SettingsStore::defaultFilePath(), dialogs);
+    HelpWindow help;
+    SdlWavePlayer wave;
     SystemMidiDevices midiDevices;
     MidiOut midi(state, dialogs, midiDevices);
     RandomGenerator random;
     KeyTracker keys(&app);
-    AppContext ctx{state, clock, dialogs, settings, QApplication::applicationDirPath() + QLatin1Char('/'),
-        midi, random, keys};
+    AppContext ctx{state, clock, dialogs, settings, help, wave,
+        QApplication::applicationDirPath() + QLatin1Char('/'), midi, random, keys};
 
     SingleInstance instance(SingleInstance::defaultLockFolder());
     const auto mainWindow = Main(ctx, instance);

@@ -1,3 +1,6 @@
+#include "dialogs/frmAbout.h"
+#include "dialogs/frmMidiTest.h"
+#include "reading/frmOptions.h"
 #include "services/AboutText.h"
 #include "services/LanguageCatalogue.h"
 #include "services/LanguageTable.h"
@@ -376,6 +379,27 @@ TEST_P(LanguageTableFileTest, EveryIdReachesItsTargetsInItsWindow)
     ASSERT_EQ(after.size(), before.size());
     for (qsizetype i = 0; i < after.size(); ++i)
         EXPECT_NE(after[i], before[i]) << "target " << i << " kept " << before[i].toStdString();
+}
+
+// The windows that exist take every line of their own, through the real controls.
+TEST_P(LanguageTableFileTest, RealWindowsHoldEveryTargetOfTheirIds)
+{
+    t.state.LanguageFilePath = t.ctx.programPath(GetParam());
+    std::map<QString, std::unique_ptr<QWidget>> real;
+    real["frmmiditest"] = std::make_unique<frmMidiTest>(t.ctx);
+    real["frmabout"] = std::make_unique<frmAbout>(t.ctx);
+    real["frmoptions"] = std::make_unique<frmOptions>(t.ctx);
+
+    for (const WindowTexts& texts : catalogue()) {
+        if (!real.count(texts.key))
+            continue;
+        for (const auto& [id, targets] : texts.ids) {
+            for (const Target& target : targets)
+                EXPECT_NE(shownText(t.ctx, real.at(texts.key).get(), target), "<missing>")
+                    << texts.key.toStdString() << " id " << id;
+        }
+    }
+    EXPECT_TRUE(t.dialogs.messages().isEmpty()) << t.dialogs.messages().join(" | ").toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, LanguageTableFileTest, ::testing::Values("langit.csv", "langen.csv"));

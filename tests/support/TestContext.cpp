@@ -8,7 +8,8 @@ TestContext::TestContext()
     , midiDevices(clock)
     , midi(state, dialogs, midiDevices)
     , keys(QCoreApplication::instance())
-    , ctx{state, clock, dialogs, settings, QCoreApplication::applicationDirPath() + QLatin1Char('/'), midi, random, keys}
+    , ctx{state, clock, dialogs, settings, help, wave,
+          QCoreApplication::applicationDirPath() + QLatin1Char('/'), midi, random, keys}
 {
 }
 

@@ -8,13 +8,16 @@
 #include "services/MidiOut.h"
 #include "services/RandomGenerator.h"
 #include "services/SettingsStore.h"
+#include "support/RecordingHelpViewer.h"
+#include "support/RecordingWavePlayer.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QTemporaryDir>
 
 // A full set of fake services for driving windows and services in tests: virtual time,
-// scripted boxes, a settings file in a temporary folder, the built data files as the
-// program folder, and MIDI devices that record what is sent with its virtual time.
+// scripted boxes, recorded help requests and sounds, a settings file in a temporary folder,
+// the built data files as the program folder, and MIDI devices that record what is sent
+// with its virtual time.
 struct TestContext {
     TestContext();
 
@@ -30,6 +33,8 @@ struct TestContext {
     MidiRecorder midiDevices;
     MidiOut midi;
     RandomGenerator random;
+    RecordingHelpViewer help;
+    RecordingWavePlayer wave;
     KeyTracker keys;
     AppContext ctx;
 };
