@@ -178,10 +178,7 @@ qreal StaffDrawing::drawNote(Duration duration, int step, qreal x, Stem stem) co
     const QRectF headBox = head.boundingRect();
     const QPointF headAnchor(headBox.left(), headBox.center().y());
     const QPointF at(x, stepY(step));
-    const qreal right = x + headBox.width() * scale;
-
-    drawLedgerLines(step, x - 0.35 * spacing, right + 0.35 * spacing);
-    fill(head, scale, headAnchor, at);
+    const qreal right = drawHead(head, step, x);
     if (duration == Duration::Whole)
         return right;
 
@@ -199,6 +196,26 @@ qreal StaffDrawing::drawNote(Duration duration, int step, qreal x, Stem stem) co
     }
     fill(stemAndFlags, scale, headAnchor, at);
     return std::max(right, x + (stemAndFlags.boundingRect().right() - headAnchor.x()) * scale);
+}
+
+qreal StaffDrawing::drawHead(const QPainterPath& head, int step, qreal x) const
+{
+    const qreal scale = spacing / GlyphUnitsPerSpace;
+    const QRectF box = head.boundingRect();
+    const qreal right = x + box.width() * scale;
+    drawLedgerLines(step, x - ledgerLineOverhang(), right + ledgerLineOverhang());
+    fill(head, scale, QPointF(box.left(), box.center().y()), QPointF(x, stepY(step)));
+    return right;
+}
+
+qreal StaffDrawing::drawNoteHead(int step, qreal x) const
+{
+    return drawHead(glyph(BlackHead), step, x);
+}
+
+qreal StaffDrawing::noteHeadWidth() const
+{
+    return glyph(BlackHead).boundingRect().width() * spacing / GlyphUnitsPerSpace;
 }
 
 qreal StaffDrawing::drawRest(Duration duration, qreal x) const

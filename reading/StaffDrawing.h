@@ -40,6 +40,12 @@ public:
     qreal drawKeySignature(Clef clef, int fifths, qreal x) const;
     // Head, stem, flags and whatever ledger lines the step needs.
     qreal drawNote(Duration duration, int step, qreal x, Stem stem) const;
+    // A black note head alone, with the ledger lines its step needs, as note-reading
+    // exercises show a pitch.
+    qreal drawNoteHead(int step, qreal x) const;
+    qreal noteHeadWidth() const;
+    // How far ledger lines reach out on either side of a head.
+    qreal ledgerLineOverhang() const { return 0.35 * spacing; }
     qreal drawRest(Duration duration, qreal x) const;
 
 private:
@@ -48,6 +54,8 @@ private:
     // a non-zero outline also strokes its edge with a pen that wide.
     void fill(const QPainterPath& path, qreal scale, QPointF from, QPointF to, qreal outline = 0) const;
     void drawLedgerLines(int step, qreal left, qreal right) const;
+    // Draws a head glyph and its ledger lines; returns the head's right edge.
+    qreal drawHead(const QPainterPath& head, int step, qreal x) const;
 
     QPainter& painter;
     qreal topY;

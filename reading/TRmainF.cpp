@@ -1,11 +1,911 @@
 #include "reading/TRmainF.h"
 
+#include "Version.h"
 #include "app/AppContext.h"
+#include "app/ProgramState.h"
+#include "dialogs/frmAbout.h"
+#include "dialogs/frmMidiTest.h"
+#include "platform/BackColour.h"
+#include "platform/ClickLabel.h"
+#include "platform/Clock.h"
+#include "platform/ControlEvents.h"
+#include "platform/DesignCanvas.h"
+#include "platform/HelpViewer.h"
+#include "platform/VirtualKeys.h"
+#include "reading/GrandStaff.h"
+#include "reading/RangePresets.h"
+#include "reading/StaffLayout.h"
+#include "reading/StaffPositions.h"
+#include "reading/ToolbarPictures.h"
+#include "reading/frmOptions.h"
+#include "services/ExerciseNotes.h"
+#include "services/LanguageTable.h"
+#include "services/MidiOut.h"
+#include "services/SettingsStore.h"
+#include "services/WindowLooks.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+
+#include <algorithm>
+
+using namespace control_events;
+
+namespace {
+
+// The window's layout, in twips at its design size.
+constexpr double DesignWidth = 16350;
+constexpr double DesignHeight = 9000;
+constexpr double StaffTop = 840;
+constexpr double StaffLeft = 600;
+constexpr double RightColumn = 12000;
+constexpr double RightColumnWidth = 4200;
+constexpr double RulerWidth = 390;
+
+const QColor WindowBackColour = ColorFromBgr(0x0085AFF6);
+const QColor StartColour = ColorFromBgr(0x0080FF80);
+const QColor AnswerColour = ColorFromBgr(0x00C0E0FF);
+const QColor ExitBlue = ColorFromBgr(0xFF0000);
+const QColor NameSwitchBack = ColorFromBgr(0x00FFFFC0);
+const QColor NameSwitchText = ColorFromBgr(0x00C00000);
+
+QFont FontOf(int pointSize, bool bold = false)
+{
+    QFont font;
+    font.setPointSize(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+// The window's background picture: its back colour lightening towards the bottom, with a
+// faint staff and a rising phrase of notes along the foot of the window.
+class BackgroundImage : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        QLinearGradient ramp(0, 0, 0, height());
+        ramp.setColorAt(0, WindowBackColour);
+        ramp.setColorAt(1, WindowBackColour.lighter(118));
+        painter.fillRect(rect(), ramp);
+
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(width() / DesignWidth, height() / DesignHeight);
+        const QColor faint(255, 255, 255, 110);
+        const double spacing = 150;
+        const double bottomLine = DesignHeight - 420;
+        painter.setPen(QPen(faint, 12));
+        for (int line = 0; line < 5; ++line)
+            painter.drawLine(QPointF(300, bottomLine - line * spacing), QPointF(DesignWidth - 300, bottomLine - line * spacing));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(faint);
+        const int steps[] = {0, 2, 4, 3, 5, 7, 6, 4, 5, 8, 7, 9, 8, 6, 7, 5, 4, 2, 3, 1, 2, 0};
+        const double gap = (DesignWidth - 1200) / std::size(steps);
+        for (size_t i = 0; i < std::size(steps); ++i) {
+            painter.save();
+            painter.translate(900 + i * gap, bottomLine - steps[i] * spacing / 2);
+            painter.rotate(-20);
+            painter.drawEllipse(QPointF(0, 0), spacing * 0.68, spacing * 0.48);
+            painter.restore();
+        }
+    }
+};
+
+// One of the toolbar's pictures.
+class ToolImage : public ClickLabel {
+public:
+    ToolImage(int picture, QWidget* parent) : ClickLabel(parent), picture(picture) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        PaintToolbarPicture(painter, picture, QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+
+private:
+    int picture;
+};
+
+// The range ruler: a strip beside the staves with a mark at the height of every staff line
+// (long and dark), every ledger line (short and light) and one, red, between the two staves.
+QFrame* MakeRuler(DesignCanvas* canvas, double left, double top, double height)
+{
+    using namespace staff_layout;
+    auto* ruler = new QFrame(canvas);
+    ruler->setObjectName(QStringLiteral("Regolo"));
+    ruler->setToolTip(QStringLiteral("Clicca per scegliere l'intervallo"));
+    ruler->setFrameShape(QFrame::Box);
+    ruler->setCursor(Qt::PointingHandCursor);
+    SetBackColour(ruler, QColor(250, 236, 200));
+    SetForeColour(ruler, QColor(150, 110, 60));
+    canvas->place(ruler, left, top, RulerWidth, height);
+
+    struct Mark {
+        double y;
+        double width;
+        QColor colour;
+    };
+    std::vector<Mark> marks;
+    for (const StaffNote& note : StaffNotes()) {
+        if (note.position % 2 != 0)
+            continue;
+        const std::vector<int> lines = StaffLinePositions(ClefOf(note.position));
+        const bool staffLine = std::find(lines.begin(), lines.end(), note.position) != lines.end();
+        marks.push_back({NoteY(note.position), staffLine ? 270.0 : 150.0,
+            staffLine ? QColor(90, 60, 30) : QColor(175, 140, 95)});
+    }
+    marks.push_back({(NoteY(40) + NoteY(31)) / 2, 270, QColor(200, 60, 40)});
+    for (size_t i = 0; i < marks.size(); ++i) {
+        auto* line = new QFrame(ruler);
+        line->setObjectName(QStringLiteral("Line1(%1)").arg(i));
+        line->setAttribute(Qt::WA_TransparentForMouseEvents);
+        SetBackColour(line, marks[i].colour);
+        canvas->place(line, (RulerWidth - marks[i].width) / 2, marks[i].y - 10, marks[i].width, 20);
+    }
+    return ruler;
+}
+
+QAction* AddItem(QMenu* menu, const char* name, const QString& caption, QKeyCombination shortcut = {})
+{
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    if (shortcut != QKeyCombination())
+        action->setShortcut(QKeySequence(shortcut));
+    return action;
+}
+
+QMenu* AddMenu(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* menu = new QMenu(caption, parent);
+    menu->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
+} // namespace
 
 TRmainF::TRmainF(AppContext& context)
     : ctx(context)
 {
     setObjectName(QStringLiteral("TRmainF"));
-    setWindowTitle(QStringLiteral("Lettura delle note"));
-    resize(800, 600);
+    setWindowTitle(QStringLiteral("%1 - Esercizi di lettura delle note").arg(QString::fromLatin1(version::ProgramTitle)));
+    buildControls();
+    BindHelpKey(this, ctx, [this] { return HelpContextID; });
+    Form_Load();
+
+    // The design size when the screen has room for it; the layout scales to whatever it gets.
+    resize(sizeHint());
+    if (const QScreen* screen = this->screen()) {
+        const QRect available = screen->availableGeometry();
+        resize(size().boundedTo(available.size()));
+        move(available.center() - rect().center());
+    }
+}
+
+// --- building ---------------------------------------------------------------------------
+
+void TRmainF::buildControls()
+{
+    canvas = new DesignCanvas(DesignWidth, DesignHeight, this);
+    canvas->setObjectName(QStringLiteral("canvas"));
+    SetBackColour(canvas, WindowBackColour);
+    setCentralWidget(canvas);
+    OnMouseMove(canvas, [this] { Form_MouseMove(); });
+
+    Img = new BackgroundImage(canvas);
+    Img->setObjectName(QStringLiteral("Img"));
+    canvas->place(Img, 0, 0, DesignWidth, DesignHeight);
+    OnMouseMove(Img, [this] { Img_MouseMove(); });
+
+    buildMenus();
+    buildToolbar();
+    buildStaffArea();
+    buildExerciseControls();
+    buildResults();
+    buildAutomaticControls();
+}
+
+void TRmainF::buildMenus()
+{
+    QMenuBar* bar = menuBar();
+
+    f1 = AddMenu(bar, "f1", QStringLiteral("&File"));
+    Esci = AddItem(f1, "Esci", QStringLiteral("Esci"), Qt::CTRL | Qt::Key_Q);
+    connect(Esci, &QAction::triggered, this, &TRmainF::Esci_Click);
+
+    es = AddMenu(bar, "es", QStringLiteral("&Esercizi"));
+    AddItem(es, "mnuLettura", QStringLiteral("Lettura delle note"));
+    es->addSeparator();
+    Intonazione = AddItem(es, "Intonazione", QStringLiteral("Intonazione"), Qt::CTRL | Qt::Key_O);
+    es->addSeparator();
+    mnuRint = AddItem(es, "mnuRint", QStringLiteral("Riconoscimento intervallo"), Qt::CTRL | Qt::Key_I);
+    es->addSeparator();
+    AddItem(es, "mnuRac", QStringLiteral("Riconoscimento tipo accordo"), Qt::CTRL | Qt::Key_T);
+    es->addSeparator();
+    AddItem(es, "mnuRicTo", QStringLiteral("Riconoscimento Tonalit\u00e0"), Qt::CTRL | Qt::Key_F);
+    es->addSeparator();
+    AddItem(es, "mnuRicTasto", QStringLiteral("Riconoscimento Tasti"), Qt::CTRL | Qt::Key_K);
+
+    Risorse = AddMenu(bar, "Risorse", QStringLiteral("&Risorse"));
+    AddItem(Risorse, "mnuComposer", QStringLiteral("Composizione Melodie/Armonie"), Qt::CTRL | Qt::Key_S);
+    Risorse->addSeparator();
+    connect(AddItem(Risorse, "mnuMetro", QStringLiteral("Metronomo")), &QAction::triggered, this,
+        &TRmainF::mnuMetro_Click);
+    Risorse->addSeparator();
+    connect(AddItem(Risorse, "mnuPromemoria", QStringLiteral("Promemoria"), Qt::CTRL | Qt::Key_R), &QAction::triggered,
+        this, &TRmainF::mnuPromemoria_Click);
+    Risorse->addSeparator();
+    connect(AddItem(Risorse, "mnuMidiTest", QStringLiteral("MIDI Test ...")), &QAction::triggered, this,
+        &TRmainF::mnuMidiTest_Click);
+
+    Opzioni = AddMenu(bar, "Opzioni", QStringLiteral("&Opzioni"));
+    Nominote1 = AddItem(Opzioni, "Nominote1", QStringLiteral("Do,Re,Mi..."), Qt::CTRL | Qt::Key_D);
+    Nominote2 = AddItem(Opzioni, "Nominote2", QStringLiteral("C,D,E..."), Qt::CTRL | Qt::Key_C);
+    Opzioni->addSeparator();
+    Suono1 = AddItem(Opzioni, "Suono1", QStringLiteral("Suono Generico"), Qt::CTRL | Qt::Key_N);
+    Suono2 = AddMenu(Opzioni, "Suono2", QStringLiteral("Suono Nota"));
+    Opzioni->addMenu(Suono2);
+    connect(Suono2, &QMenu::aboutToShow, this, &TRmainF::Suono2_Click);
+    connect(AddItem(Suono2, "mnuOrgano", QStringLiteral("Organo")), &QAction::triggered, this,
+        &TRmainF::mnuOrgano_Click);
+    connect(AddItem(Suono2, "mnuPiano", QStringLiteral("Pianoforte")), &QAction::triggered, this,
+        &TRmainF::mnuPiano_Click);
+    AddItem(Suono2, "mnuSs", QStringLiteral("Scegli"));
+    Opzioni->addSeparator();
+    mnuNormale = AddItem(Opzioni, "mnuNormale", QStringLiteral("Normale"), Qt::CTRL | Qt::Key_P);
+    mnuAutomatico = AddItem(Opzioni, "mnuAutomatico", QStringLiteral("Automatico"), Qt::CTRL | Qt::Key_A);
+    Opzioni->addSeparator();
+    QMenu* mnuLingua = AddMenu(Opzioni, "mnuLingua", QStringLiteral("Lingua"));
+    Opzioni->addMenu(mnuLingua);
+    connect(AddItem(mnuLingua, "mnuIt", QStringLiteral("Italiano")), &QAction::triggered, this, &TRmainF::mnuIt_Click);
+    connect(AddItem(mnuLingua, "mnuEn", QStringLiteral("Inglese")), &QAction::triggered, this, &TRmainF::mnuEn_Click);
+    for (QAction* tickable : {Nominote1, Nominote2, Suono1, mnuNormale, mnuAutomatico})
+        tickable->setCheckable(true);
+    mnuNormale->setChecked(true);
+    connect(Nominote1, &QAction::triggered, this, &TRmainF::Nominote1_Click);
+    connect(Nominote2, &QAction::triggered, this, &TRmainF::Nominote2_Click);
+    connect(Suono1, &QAction::triggered, this, &TRmainF::Suono1_Click);
+    connect(mnuNormale, &QAction::triggered, this, &TRmainF::mnuNormale_Click);
+    connect(mnuAutomatico, &QAction::triggered, this, &TRmainF::mnuAutomatico_Click);
+
+    QMenu* help = AddMenu(bar, "Help", QStringLiteral("&?"));
+    connect(AddItem(help, "mnuAiuto", QStringLiteral("Aiuto")), &QAction::triggered, this, &TRmainF::mnuAiuto_Click);
+    connect(AddItem(help, "mnuVersione", QStringLiteral("Versione")), &QAction::triggered, this,
+        &TRmainF::mnuVersione_Click);
+
+    for (QMenu* menu : {f1, es, Risorse, Opzioni, help})
+        bar->addMenu(menu);
+}
+
+void TRmainF::buildToolbar()
+{
+    auto* toolbarToggle = new ClickLabel(canvas);
+    ShToolbar = toolbarToggle;
+    ShToolbar->setObjectName(QStringLiteral("ShToolbar"));
+    ShToolbar->setCursor(Qt::PointingHandCursor);
+    canvas->place(ShToolbar, 90, 60, 150, 600);
+    connect(toolbarToggle, &ClickLabel::clicked, this, &TRmainF::ShToolbar_Click);
+    OnMouseMove(ShToolbar, [this] { ShToolbar_MouseMove(); });
+
+    frToolBar = new QFrame(canvas);
+    frToolBar->setObjectName(QStringLiteral("frToolBar"));
+    frToolBar->setFrameShape(QFrame::StyledPanel);
+    SetBackColour(frToolBar, QColor(255, 238, 222));
+    canvas->place(frToolBar, 300, 60, 4260, 600);
+    const std::array<void (TRmainF::*)(), 8> mouseMoves{nullptr, &TRmainF::ToolButton1_MouseMove,
+        &TRmainF::ToolButton2_MouseMove, &TRmainF::ToolButton3_MouseMove, &TRmainF::ToolButton4_MouseMove,
+        &TRmainF::ToolButton5_MouseMove, &TRmainF::ToolButton6_MouseMove, &TRmainF::ToolButton7_MouseMove};
+    std::array<ToolImage*, 8> images{};
+    for (int n = 1; n <= 7; ++n) {
+        images[n] = new ToolImage(n, frToolBar);
+        ToolButton[n] = images[n];
+        ToolButton[n]->setObjectName(QStringLiteral("ToolButton%1").arg(n));
+        ToolButton[n]->setCursor(Qt::PointingHandCursor);
+        canvas->place(ToolButton[n], 60 + (n - 1) * 600, 30, 540, 540);
+        OnMouseMove(ToolButton[n], [this, move = mouseMoves[n]] { (this->*move)(); });
+    }
+    connect(images[3], &ClickLabel::clicked, this, &TRmainF::ToolButton3_Click);
+    connect(images[4], &ClickLabel::clicked, this, &TRmainF::ToolButton4_Click);
+    connect(images[6], &ClickLabel::clicked, this, &TRmainF::ToolButton6_Click);
+    connect(images[7], &ClickLabel::clicked, this, &TRmainF::ToolButton7_Click);
+
+    cmdEscibg = new QWidget(canvas);
+    cmdEscibg->setObjectName(QStringLiteral("cmdEscibg"));
+    SetBackColour(cmdEscibg, StartColour);
+    canvas->place(cmdEscibg, DesignWidth - 1350, 105, 1200, 510);
+    auto* exitLabel = new ClickLabel(QStringLiteral("Esci"), cmdEscibg);
+    cmdEsci = exitLabel;
+    cmdEsci->setObjectName(QStringLiteral("cmdEsci"));
+    cmdEsci->setAlignment(Qt::AlignCenter);
+    cmdEsci->setFont(FontOf(11, true));
+    cmdEsci->setCursor(Qt::PointingHandCursor);
+    SetBackColour(cmdEsci, StartColour);
+    SetForeColour(cmdEsci, ExitBlue);
+    canvas->place(cmdEsci, 0, 0, 1200, 510);
+    connect(exitLabel, &ClickLabel::clicked, this, &TRmainF::cmdEsci_Click);
+    OnMouseMove(cmdEsci, [this] { cmdEsci_MouseMove(); });
+}
+
+void TRmainF::buildStaffArea()
+{
+    auto* Intervallo = new QLabel(QStringLiteral("Intervallo"), canvas);
+    Intervallo->setObjectName(QStringLiteral("Intervallo"));
+    Intervallo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Intervallo->setFont(FontOf(10, true));
+    canvas->place(Intervallo, 4800, 165, 1350, 390);
+
+    difficolt = new QComboBox(canvas);
+    difficolt->setObjectName(QStringLiteral("difficolt"));
+    difficolt->setToolTip(QStringLiteral("Scegli l'intervallo su cui esercitarti"));
+    difficolt->setFont(FontOf(10));
+    for (const RangePreset& preset : RangePresets())
+        difficolt->addItem(QString::fromUtf8(preset.caption));
+    canvas->place(difficolt, 6240, 135, 3900, 420);
+    connect(difficolt, &QComboBox::activated, this, &TRmainF::difficolt_Click);
+
+    Regolo = MakeRuler(canvas, 150, StaffTop, GrandStaff::designHeight());
+    OnMouseDown(Regolo, [this](int button, int shift, QPointF position) {
+        const double twipsPerPixel = canvas->designRect(Regolo).height() / Regolo->height();
+        Regolo_MouseDown(button, shift, position.x() * twipsPerPixel, position.y() * twipsPerPixel);
+    });
+    OnMouseMove(Regolo, [this] { Regolo_MouseMove(); });
+
+    staff = new GrandStaff(canvas, StaffLeft, StaffTop);
+}
+
+void TRmainF::buildExerciseControls()
+{
+    Start = new QPushButton(QStringLiteral("Start"), canvas);
+    Start->setObjectName(QStringLiteral("Start"));
+    Start->setFont(FontOf(16, true));
+    SetBackColour(Start, StartColour);
+    canvas->place(Start, RightColumn, StaffTop, RightColumnWidth, 720);
+    connect(Start, &QPushButton::clicked, this, &TRmainF::Start_Click);
+
+    const std::array<const char*, 8> names{nullptr, "pdo", "pre", "pmi", "pfa", "psol", "pla", "psi"};
+    const std::array<const char*, 8> tips{nullptr, "d,D", nullptr, "f,F", nullptr, "g,G", nullptr, "h,H"};
+    const std::array<void (TRmainF::*)(), 8> clicks{nullptr, &TRmainF::pdo_Click, &TRmainF::pre_Click,
+        &TRmainF::pmi_Click, &TRmainF::pfa_Click, &TRmainF::psol_Click, &TRmainF::pla_Click, &TRmainF::psi_Click};
+    for (int answer = 1; answer <= 7; ++answer) {
+        QPushButton* button = new QPushButton(canvas);
+        button->setObjectName(QString::fromLatin1(names[answer]));
+        if (tips[answer])
+            button->setToolTip(QString::fromLatin1(tips[answer]));
+        button->setFont(FontOf(13, true));
+        SetBackColour(button, AnswerColour);
+        canvas->place(button, StaffLeft + (answer - 1) * 1626, StaffTop + GrandStaff::designHeight() + 180, 1440, 660);
+        connect(button, &QPushButton::clicked, this, clicks[answer]);
+        answerButtons[answer] = button;
+    }
+
+    bgConta = new QWidget(canvas);
+    bgConta->setObjectName(QStringLiteral("bgConta"));
+    canvas->place(bgConta, RightColumn, 1740, 2520, 2280);
+    struct Counter {
+        QLineEdit*& box;
+        const char* name;
+        const char* tip;
+        QString sign;
+        QColor colour;
+    };
+    const Counter counters[] = {
+        {conta, "conta", "Note mostrate", QStringLiteral("\u2714"), QColor(0, 120, 40)},
+        {er, "er", "Risposte errate", QStringLiteral("\u2718"), QColor(190, 20, 20)},
+        {PercEs, "PercEs", nullptr, QStringLiteral("%"), QColor(20, 60, 170)},
+    };
+    for (int row = 0; row < 3; ++row) {
+        const Counter& counter = counters[row];
+        auto* sign = new QLabel(counter.sign, bgConta);
+        sign->setAlignment(Qt::AlignCenter);
+        sign->setFont(FontOf(15, true));
+        SetForeColour(sign, counter.colour);
+        canvas->place(sign, 90, 165 + row * 690, 480, 570);
+        counter.box = new QLineEdit(QStringLiteral("0"), bgConta);
+        counter.box->setObjectName(QString::fromLatin1(counter.name));
+        if (counter.tip)
+            counter.box->setToolTip(QString::fromUtf8(counter.tip));
+        counter.box->setReadOnly(true);
+        counter.box->setFocusPolicy(Qt::NoFocus);
+        counter.box->setAlignment(Qt::AlignCenter);
+        counter.box->setFont(FontOf(14, true));
+        QPalette digits = counter.box->palette();
+        digits.setColor(QPalette::Text, counter.colour);
+        counter.box->setPalette(digits);
+        canvas->place(counter.box, 630, 165 + row * 690, 1740, 570);
+    }
+
+    auto* frmPerc = new QFrame(canvas);
+    frmPerc->setObjectName(QStringLiteral("frmPerc"));
+    frmPerc->setFrameShape(QFrame::StyledPanel);
+    SetBackColour(frmPerc, QColor(255, 246, 236));
+    canvas->place(frmPerc, RightColumn + 2700, 1740, 1500, 3960);
+    auto* Label5 = new QLabel(QStringLiteral("%"), frmPerc);
+    Label5->setObjectName(QStringLiteral("Label5"));
+    Label5->setAlignment(Qt::AlignCenter);
+    Label5->setFont(FontOf(11, true));
+    canvas->place(Label5, 0, 60, 1500, 360);
+    PercBg = new QWidget(frmPerc);
+    PercBg->setObjectName(QStringLiteral("PercBg"));
+    canvas->place(PercBg, 420, 480, 600, 3300);
+    PercMet = new QWidget(frmPerc);
+    PercMet->setObjectName(QStringLiteral("PercMet"));
+    canvas->place(PercMet, 420, 480, 600, 3300);
+    // a mark at each quarter of the bar's height
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        auto* mark = new QFrame(frmPerc);
+        mark->setObjectName(QStringLiteral("PercMark(%1)").arg(quarter));
+        SetBackColour(mark, QColor(90, 70, 60));
+        canvas->place(mark, 1080, 480 + 3300 * (3 - quarter) / 4.0 - 8, 270, 16);
+    }
+
+    auto* nameSwitch = new ClickLabel(QStringLiteral("?"), canvas);
+    lblMn = nameSwitch;
+    lblMn->setObjectName(QStringLiteral("lblMn"));
+    lblMn->setToolTip(QStringLiteral("Mostra/Nascondi il nome della nota"));
+    lblMn->setAlignment(Qt::AlignCenter);
+    lblMn->setFont(FontOf(14, true));
+    lblMn->setCursor(Qt::PointingHandCursor);
+    SetBackColour(lblMn, NameSwitchBack);
+    SetForeColour(lblMn, NameSwitchText);
+    canvas->place(lblMn, RightColumn, 4290, 540, 540);
+    connect(nameSwitch, &ClickLabel::clicked, this, &TRmainF::lblMn_Click);
+    OnMouseMove(lblMn, [this] { lblMn_MouseMove(); });
+
+    lblnn = new QLabel(canvas);
+    lblnn->setObjectName(QStringLiteral("lblnn"));
+    lblnn->setAlignment(Qt::AlignCenter);
+    lblnn->setFont(FontOf(22, true));
+    SetForeColour(lblnn, NameSwitchText);
+    canvas->place(lblnn, RightColumn + 660, 4140, 1860, 840);
+    lblnn->hide();
+}
+
+void TRmainF::buildResults()
+{
+    frmRisultati = new QFrame(canvas);
+    frmRisultati->setObjectName(QStringLiteral("frmRisultati"));
+    frmRisultati->setFrameShape(QFrame::StyledPanel);
+    SetBackColour(frmRisultati, QColor(255, 250, 244));
+    canvas->place(frmRisultati, RightColumn, 5880, RightColumnWidth, 3030);
+    const std::array<QLabel**, 5> labels{&Lresatte, &Lrerrate, &Ridate, &Lnmostrate, &Tempoimp};
+    const std::array<const char*, 5> names{"Lresatte", "Lrerrate", "Ridate", "Lnmostrate", "Tempoimp"};
+    for (int row = 0; row < 5; ++row) {
+        bgRis[row] = new QWidget(frmRisultati);
+        bgRis[row]->setObjectName(QStringLiteral("bgRis(%1)").arg(row));
+        canvas->place(bgRis[row], 90, 90 + row * 570, RightColumnWidth - 180, 510);
+        auto* label = new QLabel(QStringLiteral("Risposte esatte"), bgRis[row]);
+        label->setObjectName(QString::fromLatin1(names[row]));
+        label->setFont(FontOf(9, true));
+        canvas->place(label, 120, 0, RightColumnWidth - 420, 510);
+        *labels[row] = label;
+    }
+}
+
+void TRmainF::buildAutomaticControls()
+{
+    const double top = StaffTop + GrandStaff::designHeight() + 1020;
+    frmMetro = new MetronomePanel(ctx, *this, canvas);
+    canvas->place(frmMetro, StaffLeft + 4800, top, 4860, 2160);
+
+    Velocita = new QLabel(canvas);
+    Velocita->setObjectName(QStringLiteral("Velocit\u00e0"));
+    Velocita->setFont(FontOf(10, true));
+    canvas->place(Velocita, StaffLeft, top, 4200, 360);
+
+    Slider1 = new QScrollBar(Qt::Horizontal, canvas);
+    Slider1->setObjectName(QStringLiteral("Slider1"));
+    Slider1->setRange(20, 140);
+    Slider1->setValue(30);
+    canvas->place(Slider1, StaffLeft, top + 420, 4200, 300);
+
+    struct Legend {
+        QFrame*& shape;
+        const char* shapeName;
+        QLabel*& label;
+        const char* labelName;
+        const char* caption;
+        double top;
+    };
+    const Legend legends[] = {
+        {Shape5, "Shape5", lblAuto1, "lblAuto1", "Do - Re - Mi - Fa - Sol - La - Si", top + 900},
+        {Shape6, "Shape6", lblAuto2, "lblAuto2", "d   - 1    - f    - 2    - g   - 3   - h", top + 1500},
+    };
+    for (const Legend& legend : legends) {
+        legend.shape = new QFrame(canvas);
+        legend.shape->setObjectName(QString::fromLatin1(legend.shapeName));
+        legend.shape->setFrameShape(QFrame::Box);
+        SetBackColour(legend.shape, QColor(255, 248, 225));
+        canvas->place(legend.shape, StaffLeft, legend.top, 4200, 540);
+        legend.label = new QLabel(QString::fromLatin1(legend.caption), legend.shape);
+        legend.label->setObjectName(QString::fromLatin1(legend.labelName));
+        legend.label->setFont(FontOf(10, true));
+        canvas->place(legend.label, 120, 60, 3960, 420);
+    }
+    lblAuto2->setToolTip(QStringLiteral("Tasti corrispondenti"));
+    for (QWidget* automaticOnly : std::initializer_list<QWidget*>{Shape5, Shape6})
+        automaticOnly->hide();
+}
+
+void TRmainF::paintGradients()
+{
+    DrawGradient(PercMet, 0, 197, 218, 213, 255, 255, QStringLiteral("ds"), QStringLiteral("d2"));
+    DrawGradient(PercBg, 175, 255, 26, 255, 95, 85, QStringLiteral("ab"), QStringLiteral("i"));
+    DrawGradient(bgConta, 239, 135, 31, 255, 228, 255, QStringLiteral("ab"), QStringLiteral("d2"));
+    DrawGradient(bgRis[0], 140, 245, 5, 255, 255, 0, QStringLiteral("ab"), QStringLiteral("d2"));
+    DrawGradient(bgRis[1], 255, 95, 255, 255, 255, 255, QStringLiteral("ab"), QStringLiteral("d2"));
+    DrawGradient(bgRis[2], 255, 165, 69, 255, 245, 255, QStringLiteral("ab"), QStringLiteral("d2"));
+    DrawGradient(bgRis[3], 117, 239, 255, 197, 255, 255, QStringLiteral("ab"), QStringLiteral("d2"));
+    DrawGradient(bgRis[4], 207, 213, 207, 245, 255, 186, QStringLiteral("ab"), QStringLiteral("d2"));
+    paintToolbarToggle();
+}
+
+void TRmainF::paintToolbarToggle()
+{
+    DrawGradient(ShToolbar, 154, 0, 223, 255, 213, 255, QStringLiteral("ds"), QStringLiteral("d2"));
+}
+
+// --- load, activation, unload -----------------------------------------------------------
+
+void TRmainF::Form_Load()
+{
+    if (LanguageFileExists(ctx))
+        ApplyLanguage(ctx, this, QStringLiteral("TRmainF"));
+    NoteSoundOn = true;
+    if (ctx.state.EnglishNoteNames)
+        Nominote2_Click();
+    else
+        Nominote1_Click();
+    for (QWidget* hidden : std::initializer_list<QWidget*>{frmMetro, frmRisultati, Velocita, Slider1, lblAuto1, lblAuto2})
+        hidden->hide();
+    SecondsPerNote = 2;
+    SkipPresetFocus = true;
+    Nascondinote();
+    FirstActivationPending = true;
+    frmMetro->LoadMetronomeDefaults();
+    setAnswerButtonsEnabled(false);
+    paintGradients();
+}
+
+void TRmainF::Form_Activate()
+{
+    Nominote1->setChecked(!ctx.state.EnglishNoteNames);
+    Nominote2->setChecked(ctx.state.EnglishNoteNames);
+    if (!FirstActivationPending)
+        return;
+    FirstActivationPending = false;
+    ctx.clock.pumpEvents();
+    // Nothing may start while the start-up phrase plays.
+    const auto lockStartUp = [this](bool locked) {
+        Start->setEnabled(!locked);
+        mnuRint->setEnabled(!locked);
+        Intonazione->setEnabled(!locked);
+        cmdEsci->setEnabled(!locked);
+    };
+    lockStartUp(true);
+    if (ctx.state.MidiOutHandle == 0 && ctx.midi.OpenMidiOut(-1)) {
+        for (int channel = 0; channel <= 3; ++channel)
+            ctx.midi.ProgramChange(ctx.state.CurrentInstrument, channel);
+        WaitSeconds(ctx, 0.5);
+        PlayTestMelody(ctx, 1);
+    }
+    lockStartUp(false);
+    Start->setFocus();
+}
+
+void TRmainF::Form_Unload(int& cancel)
+{
+    if (ctx.state.MetronomeRunning) {
+        cancel = 1;
+        return;
+    }
+    if (ExerciseRunning)
+        Start_Click();
+    ctx.state.MetronomeRunning = false;
+    if (ctx.state.MidiOutHandle != 0)
+        ctx.midi.CloseMidiOut();
+}
+
+void TRmainF::keyReleaseEvent(QKeyEvent* event)
+{
+    // A key held down repeats its press and release; only the real release counts.
+    if (!event->isAutoRepeat()) {
+        const Qt::KeyboardModifiers modifiers = event->modifiers();
+        const int shift = (modifiers.testFlag(Qt::ShiftModifier) ? 1 : 0)
+            | (modifiers.testFlag(Qt::ControlModifier) ? 2 : 0) | (modifiers.testFlag(Qt::AltModifier) ? 4 : 0);
+        Form_KeyUp(VirtualKeyCode(*event), shift);
+    }
+    QMainWindow::keyReleaseEvent(event);
+}
+
+// --- menus ------------------------------------------------------------------------------
+
+void TRmainF::Esci_Click()
+{
+    close();
+}
+
+void TRmainF::cmdEsci_Click()
+{
+    close();
+}
+
+void TRmainF::mnuMetro_Click()
+{
+    frmMetro->mnuMetro_Click();
+}
+
+void TRmainF::mnuPromemoria_Click()
+{
+    frmOptions card(ctx);
+    card.exec();
+}
+
+void TRmainF::mnuMidiTest_Click()
+{
+    frmMidiTest dialog(ctx);
+    dialog.exec();
+}
+
+void TRmainF::mnuVersione_Click()
+{
+    frmAbout dialog(ctx);
+    dialog.exec();
+}
+
+void TRmainF::Nominote1_Click()
+{
+    ctx.state.EnglishNoteNames = false;
+    Nominote1->setChecked(true);
+    Nominote2->setChecked(false);
+    const std::array<const char*, 8> captions{nullptr, "DO", "RE", "MI", "FA", "SOL", "LA", "SI"};
+    for (int answer = 1; answer <= 7; ++answer)
+        answerButtons[answer]->setText(QString::fromLatin1(captions[answer]));
+}
+
+void TRmainF::Nominote2_Click()
+{
+    ctx.state.EnglishNoteNames = true;
+    Nominote2->setChecked(true);
+    Nominote1->setChecked(false);
+    const std::array<const char*, 8> captions{nullptr, "C", "D", "E", "F", "G", "A", "B"};
+    for (int answer = 1; answer <= 7; ++answer)
+        answerButtons[answer]->setText(QString::fromLatin1(captions[answer]));
+}
+
+void TRmainF::Suono1_Click()
+{
+    NoteSoundOn = false;
+    Suono1->setChecked(true);
+}
+
+void TRmainF::Suono2_Click()
+{
+    NoteSoundOn = true;
+    Suono1->setChecked(false);
+}
+
+void TRmainF::mnuPiano_Click()
+{
+    ctx.state.CurrentInstrument = 0;
+    ctx.midi.ProgramChange(0, 0);
+}
+
+void TRmainF::mnuOrgano_Click()
+{
+    ctx.state.CurrentInstrument = 16;
+    ctx.midi.ProgramChange(16, 0);
+}
+
+void TRmainF::mnuIt_Click()
+{
+    ctx.state.EnglishNoteNames = false;
+    ctx.state.LanguageFilePath = ctx.programPath(QStringLiteral("langit.csv"));
+    Nominote1_Click();
+    ctx.settings.WriteRegString(QStringLiteral("Language"), QStringLiteral("it"));
+    ctx.state.HelpFile = ctx.programPath(QStringLiteral("varimbo.html"));
+    ApplyLanguage(ctx, this, QStringLiteral("TRmainF"));
+    frmMetro->UpdateTempoTip();
+    frmRisultati->hide();
+}
+
+void TRmainF::mnuEn_Click()
+{
+    ctx.state.EnglishNoteNames = true;
+    ctx.state.LanguageFilePath = ctx.programPath(QStringLiteral("langen.csv"));
+    ctx.settings.WriteRegString(QStringLiteral("Language"), QStringLiteral("en"));
+    ctx.state.HelpFile = ctx.programPath(QStringLiteral("varimboen.html"));
+    Nominote2_Click();
+    ApplyLanguage(ctx, this, QStringLiteral("TRmainF"));
+    frmMetro->UpdateTempoTip();
+    frmRisultati->hide();
+}
+
+void TRmainF::mnuAiuto_Click()
+{
+    ShowHelp(ctx, HelpContextID);
+}
+
+// --- the metronome panel ----------------------------------------------------------------
+
+void TRmainF::LockMenusForMetronome(bool locked)
+{
+    for (QMenu* menu : {es, Opzioni, Risorse, f1})
+        menu->menuAction()->setEnabled(!locked);
+    cmdEsci->setEnabled(!locked);
+}
+
+void TRmainF::SetHelpContext(int context)
+{
+    HelpContextID = context;
+}
+
+QColor TRmainF::RunningButtonColour() const
+{
+    return BackColour(answerButtons[1]);
+}
+
+QColor TRmainF::StoppedButtonColour() const
+{
+    return BackColour(cmdEsci);
+}
+
+// --- toolbar ----------------------------------------------------------------------------
+
+void TRmainF::ToolButton3_Click()
+{
+    if (!Risorse->menuAction()->isEnabled())
+        return;
+    if (!frmMetro->isHidden())
+        frmMetro->lblCloseMetro_Click();
+    else
+        frmMetro->mnuMetro_Click();
+}
+
+void TRmainF::ToolButton4_Click()
+{
+    if (!Risorse->menuAction()->isEnabled())
+        return;
+    unraise(4);
+    mnuPromemoria_Click();
+}
+
+void TRmainF::ToolButton6_Click()
+{
+    if (!Risorse->menuAction()->isEnabled())
+        return;
+    if (mnuNormale->isChecked())
+        mnuAutomatico_Click();
+    else
+        mnuNormale_Click();
+}
+
+void TRmainF::ToolButton7_Click()
+{
+    if (!Risorse->menuAction()->isEnabled())
+        return;
+    unraise(7);
+    mnuAiuto_Click();
+}
+
+void TRmainF::ShToolbar_Click()
+{
+    frToolBar->setVisible(frToolBar->isHidden());
+}
+
+// --- hover looks ------------------------------------------------------------------------
+
+void TRmainF::unraise(int toolButton)
+{
+    SetImageButtonHover(ctx.state, ToolButton[toolButton], QStringLiteral("out"));
+}
+
+void TRmainF::raiseToolButton(int toolButton, std::initializer_list<int> neighbours)
+{
+    for (const int neighbour : neighbours)
+        if (ctx.state.HoverControlName == QStringLiteral("toolbutton%1").arg(neighbour))
+            unraise(toolButton);
+    ctx.state.HoverControlName = QStringLiteral("toolbutton%1").arg(toolButton);
+    SetImageButtonHover(ctx.state, ToolButton[toolButton], QStringLiteral("over"));
+}
+
+void TRmainF::ToolButton1_MouseMove()
+{
+    if (ctx.state.HoverControlName == QLatin1String("ShToolbar"))
+        paintToolbarToggle();
+    raiseToolButton(1, {2});
+}
+
+void TRmainF::ToolButton2_MouseMove()
+{
+    raiseToolButton(2, {1, 3});
+}
+
+void TRmainF::ToolButton3_MouseMove()
+{
+    raiseToolButton(3, {2, 4});
+}
+
+void TRmainF::ToolButton4_MouseMove()
+{
+    raiseToolButton(4, {3, 5});
+}
+
+void TRmainF::ToolButton5_MouseMove()
+{
+    raiseToolButton(5, {4, 6});
+}
+
+void TRmainF::ToolButton6_MouseMove()
+{
+    raiseToolButton(6, {5, 7});
+}
+
+void TRmainF::ToolButton7_MouseMove()
+{
+    raiseToolButton(7, {6});
+}
+
+void TRmainF::ShToolbar_MouseMove()
+{
+    unraise(1);
+    ctx.state.HoverControlName = QStringLiteral("ShToolbar");
+    DrawGradient(ShToolbar, 0, 197, 218, 213, 255, 255, QStringLiteral("ds"), QStringLiteral("d2"));
+}
+
+void TRmainF::cmdEsci_MouseMove()
+{
+    ctx.state.HoverControlName = QStringLiteral("cmdesci");
+    SetLabelButtonHover(ctx.state, cmdEscibg, cmdEsci, QStringLiteral("over"), 255);
+}
+
+void TRmainF::lblMn_MouseMove()
+{
+    ctx.state.HoverControlName = QStringLiteral("lblmn");
+    lblMn->setFrameShape(QFrame::Box);
+}
+
+void TRmainF::Regolo_MouseMove()
+{
+    if (ctx.state.HoverControlName == QLatin1String("toolbutton2")) {
+        unraise(2);
+        ctx.state.HoverControlName.clear();
+    }
+}
+
+void TRmainF::endHoverLook()
+{
+    const QString& name = ctx.state.HoverControlName;
+    if (name == QLatin1String("ShToolbar"))
+        paintToolbarToggle();
+    for (int n = 1; n <= 7; ++n)
+        if (name == QStringLiteral("toolbutton%1").arg(n))
+            unraise(n);
+    if (name == QLatin1String("cmdesci"))
+        SetLabelButtonHover(ctx.state, cmdEscibg, cmdEsci, QStringLiteral("out"), 0xFF0000);
+    if (name == QLatin1String("lblmn"))
+        lblMn->setFrameShape(QFrame::NoFrame);
+    ctx.state.HoverControlName.clear();
+}
+
+void TRmainF::Form_MouseMove()
+{
+    endHoverLook();
+}
+
+// The background picture covers the whole window, so it ends every look the window's own
+// background would; ending only some would leave the exit label stuck in its raised look.
+void TRmainF::Img_MouseMove()
+{
+    endHoverLook();
 }

@@ -94,6 +94,10 @@ INSTANTIATE_TEST_SUITE_P(Symbols, StaffDrawingPlacement,
             [](auto& s) { s.drawNote(Duration::Quarter, 1, 50, Stem::Up); }, 8.0, {}, 0.0},
         PlacementCase{"eighth note with its stem down",
             [](auto& s) { s.drawNote(Duration::Eighth, 7, 50, Stem::Down); }, 8.0, {}, 0.0},
+        PlacementCase{"note head alone in the second space", [](auto& s) { s.drawNoteHead(3, 50); },
+            {}, 3.0, {}},
+        PlacementCase{"note head below its ledger line", [](auto& s) { s.drawNoteHead(-3, 50); },
+            -2.0, {}, {}},
         PlacementCase{"whole rest hanging from the fourth line",
             [](auto& s) { s.drawRest(Duration::Whole, 50); }, 6.0, {}, {}},
         PlacementCase{"half rest sitting on the middle line",
@@ -121,6 +125,8 @@ TEST(StaffDrawing, EachDrawReturnsTheRightEdgeOfItsInk)
         {"half note", [](auto& s) { return s.drawNote(Duration::Half, 3, 50, Stem::Down); }},
         {"sixteenth note", [](auto& s) { return s.drawNote(Duration::Sixteenth, 3, 50, Stem::Up); }},
         {"eighth rest", [](auto& s) { return s.drawRest(Duration::Eighth, 50); }},
+        {"note head", [](auto& s) { return s.drawNoteHead(3, 50); }},
+        {"note head by its width", [](auto& s) { s.drawNoteHead(3, 50); return 50 + s.noteHeadWidth(); }},
     };
     for (const auto& d : draws) {
         qreal end = 0;

@@ -1,0 +1,39 @@
+#include "support/MainWindowFixture.h"
+
+#include "platform/DesignCanvas.h"
+#include "reading/StaffPositions.h"
+
+#include <QComboBox>
+
+std::vector<int> MainWindowFixture::notesOnShow() const
+{
+    std::vector<int> shown;
+    for (const StaffNote& note : StaffNotes()) {
+        const QWidget* control = window->findChild<QWidget*>(QStringLiteral("n%1").arg(note.position));
+        if (control->isHidden() == note.coverLabel)
+            shown.push_back(note.position);
+    }
+    return shown;
+}
+
+QRectF MainWindowFixture::designRect(const QString& name) const
+{
+    const QWidget* widget = control(name);
+    return DesignCanvas::of(widget)->designRect(widget);
+}
+
+void MainWindowFixture::choosePreset(int item)
+{
+    auto* list = control<QComboBox>(QStringLiteral("difficolt"));
+    list->setCurrentIndex(item);
+    emit list->activated(item);
+}
+
+std::vector<std::tuple<double, int, int>> MainWindowFixture::channelOneNotes() const
+{
+    std::vector<std::tuple<double, int, int>> notes;
+    for (const auto& message : t.midiDevices.messages())
+        if (message.status() == 0x90)
+            notes.emplace_back(message.time, message.data1(), message.data2());
+    return notes;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "reading/TRmainF.h"
+#include "support/TestContext.h"
+
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// A main window on the fake context, loaded but not yet activated, with the built-in captions
+// (no language table) and normal mode chosen, as the saved settings choose it at load.
+struct MainWindowFixture : ::testing::Test {
+    MainWindowFixture()
+    {
+        t.state.LanguageFilePath = t.ctx.programPath(QStringLiteral("no-table.csv"));
+        t.state.SoundFolder = t.ctx.programPath(QStringLiteral("note/"));
+        t.state.HelpFile = t.ctx.programPath(QStringLiteral("varimbo.html"));
+        t.state.Texts.CorrectAnswersPrefix = QStringLiteral("Right: ");
+        t.state.Texts.WrongAnswersPrefix = QStringLiteral("Wrong: ");
+        t.state.Texts.AnswersGivenPrefix = QStringLiteral("Given: ");
+        t.state.Texts.PercentCorrectPrefix = QStringLiteral("Percent: ");
+        t.state.Texts.TimeTakenPrefix = QStringLiteral("Time: ");
+        t.state.Texts.SpeedPrefix = QStringLiteral("Speed: ");
+        window = std::make_unique<TRmainF>(t.ctx);
+        window->mnuNormale_Click();
+    }
+
+    template <class T = QWidget>
+    T* control(const QString& name) const
+    {
+        T* found = window->findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+
+    // The staff positions whose notes are on show.
+    std::vector<int> notesOnShow() const;
+    // Where a placed control stands, in twips.
+    QRectF designRect(const QString& name) const;
+    // Picks a range as the pupil does in the list.
+    void choosePreset(int item);
+    // The note messages sent on channel 1 (note-ons with their velocity), with their times.
+    std::vector<std::tuple<double, int, int>> channelOneNotes() const;
+
+    TestContext t;
+    std::unique_ptr<TRmainF> window;
+};
