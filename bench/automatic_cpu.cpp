@@ -1,23 +1,35 @@
-// Processor time used by a running automatic-mode exercise: 10 s of real time at the
-// fastest speed, with labels repainted on every look. Prints one figure.
+// Processor time used by a running automatic-mode exercise: the main window, shown
+// offscreen, runs its automatic mode at the fastest speed for 10 s of real time.
+#include "app/AppContext.h"
+#include "app/ProgramState.h"
+#include "app/Startup.h"
+#include "platform/HelpViewer.h"
 #include "platform/KeyTracker.h"
+#include "platform/MidiRecorder.h"
+#include "platform/QtDialogs.h"
 #include "platform/RealClock.h"
+#include "platform/WavePlayer.h"
 #include "reading/AutomaticExercise.h"
+#include "reading/TRmainF.h"
+#include "services/MidiOut.h"
+#include "services/RandomGenerator.h"
+#include "services/SettingsStore.h"
 
 #include <QApplication>
-#include <QLabel>
+#include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTimer>
-#include <QVBoxLayout>
-#include <QWidget>
 
 #include <sys/resource.h>
 
 #include <cstdio>
-#include <random>
+#include <cstdlib>
 
 namespace {
 
-double processorSeconds()
+constexpr double RunSeconds = 10.0;
+
+double cpuSeconds()
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -25,61 +37,50 @@ double processorSeconds()
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-// A plain window with the counters of the real one, so each look costs what it costs there.
-class BenchWindow : public AutomaticExerciseWindow {
-public:
-    BenchWindow()
-    {
-        auto* layout = new QVBoxLayout(&window);
-        for (QLabel* label : {&note, &shownLabel, &score})
-            layout->addWidget(label);
-        window.show();
-    }
-
-    bool exerciseRunning() const override { return running; }
-    bool windowClosed() const override { return false; }
-    double secondsPerNote() const override { return SecondsPerNoteAt(FastestSpeed); }
-    void showNextNote() override
-    {
-        name = std::uniform_int_distribution<int>(1, 7)(random);
-        note.setText(QString::number(name));
-    }
-    bool isNoteNamed(int answer) const override { return answer == name; }
-    void stopExercise() override { running = false; }
-    void showNotesShown(int shown) override { shownLabel.setText(QString::number(shown)); }
-    void showScore(int correct, int wrong, int shown, const QString& percentText, float) override
-    {
-        score.setText(QStringLiteral("%1 %2 %3 %4").arg(correct).arg(wrong).arg(shown).arg(percentText));
-    }
-    void playAnswerSound(const QString&) override {}
-
-private:
-    QWidget window;
-    QLabel note, shownLabel, score;
-    std::mt19937 random{1};
-    int name = 0;
-    bool running = true;
-};
-
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     QApplication app(argc, argv);
+    QTemporaryDir home;
+
+    ProgramState state;
     RealClock clock;
+    QtDialogs dialogs;
+    SettingsStore settings(home.path() + QStringLiteral("/settings.ini"), dialogs);
+    HelpWindow help;
+    SdlWavePlayer wave;
+    // Notes go to a recorder: the figure is the exercise's, not a synthesizer's.
+    MidiRecorder recorder(clock);
+    MidiOut midi(state, dialogs, recorder);
+    RandomGenerator random;
     KeyTracker keys(&app);
-    BenchWindow window;
+    AppContext ctx{state, clock, dialogs, settings, help, wave, QApplication::applicationDirPath() + '/', midi, random,
+        keys};
+    CreateFirstStartSettings(ctx);
+    state.SoundFolder = ctx.programPath(QStringLiteral("note/"));
+    if (!midi.OpenMidiOut(-1))
+        return 1;
 
-    constexpr double RunSeconds = 10.0;
-    QTimer::singleShot(int(RunSeconds * 1000), Qt::PreciseTimer, &app, [&] { window.stopExercise(); });
-    const double startWall = clock.now();
-    const double startProcessor = processorSeconds();
-    RunAutomaticExercise(window, clock, keys);
-    const double wall = clock.now() - startWall;
-    const double used = processorSeconds() - startProcessor;
+    TRmainF window(ctx);
+    window.show();
+    clock.waitEventsUntil(clock.now() + 0.5);
+    window.mnuAutomatico_Click();
+    window.findChild<QScrollBar*>(QStringLiteral("Slider1"))->setValue(FastestSpeed);
 
-    std::printf("cpu_percent: %.2f %%\n", 100.0 * used / wall);
+    QTimer::singleShot(int(RunSeconds * 1000), Qt::PreciseTimer, &window, [&window] { window.Start_Click(); });
+    const double cpuBefore = cpuSeconds();
+    const double start = clock.now();
+    window.Start_Click();
+    const double wall = clock.now() - start;
+    const double cpu = cpuSeconds() - cpuBefore;
+
+    int notes = 0;
+    for (const MidiRecorder::Event& e : recorder.messages())
+        notes += (e.status() & 0xF0) == 0x90 && e.data2() > 0;
+    std::printf("notes_shown: %d notes\n", notes);
+    std::printf("cpu_percent: %.2f %%\n", 100 * cpu / wall);
     return 0;
 }

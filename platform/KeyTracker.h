@@ -6,12 +6,6 @@
 #include <unordered_set>
 
 class QCoreApplication;
-class QKeyEvent;
-
-// The Windows virtual-key code of a key event (68 for D, 100 for keypad 4, 27 for Esc, ...),
-// 0 for a key without one. Keypad keys are told apart from the digit row by their modifier;
-// the digit row keeps its codes when shifted, whatever the keyboard layout.
-int VirtualKeyCode(const QKeyEvent& event);
 
 // Which keys are held down, for the loops that poll the keyboard while they run.
 // Fed by every key press and release the application handles (auto-repeat left out).

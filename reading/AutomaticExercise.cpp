@@ -3,8 +3,6 @@
 #include "platform/Clock.h"
 #include "platform/KeyTracker.h"
 
-#include <cmath>
-
 namespace {
 
 constexpr int EscKey = 27;
@@ -70,25 +68,11 @@ bool takeAnswer(AutomaticExerciseWindow& window, KeyTracker& keys, RunCounts& co
     return answered;
 }
 
-void showScore(AutomaticExerciseWindow& window, const RunCounts& counts)
-{
-    const double ratio = double(counts.correct) / counts.shown;
-    window.showScore(counts.correct, counts.wrong, counts.shown, FormatPercent(ratio), float(ratio));
-}
-
 } // namespace
 
 double SecondsPerNoteAt(int speed)
 {
     return 60.0 / speed;
-}
-
-QString FormatPercent(double ratio, const QLocale& locale)
-{
-    const double hundredths = std::round(ratio * 10000.0);
-    QString text = QString::number(hundredths / 100.0, 'f', 2);
-    text.replace(QLatin1Char('.'), locale.decimalPoint());
-    return text + QLatin1Char('%');
 }
 
 void RunAutomaticExercise(AutomaticExerciseWindow& window, Clock& clock, KeyTracker& keys)
@@ -127,7 +111,7 @@ void RunAutomaticExercise(AutomaticExerciseWindow& window, Clock& clock, KeyTrac
                 return;
             }
             answered = takeAnswer(window, keys, counts, answered);
-            showScore(window, counts);
+            window.showCounts(counts.correct, counts.wrong, counts.shown);
         } while (clock.now() < noteStart + window.secondsPerNote());
     }
 }

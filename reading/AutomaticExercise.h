@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QLocale>
 #include <QString>
 
 class Clock;
@@ -13,10 +12,6 @@ constexpr int DesignSpeed = 30;
 
 // How long each note stays on the staff at a speed.
 double SecondsPerNoteAt(int speed);
-
-// A ratio as "0.00%": hundredths of a percent rounded half away from zero, with the locale's
-// decimal separator (the user's unless told).
-QString FormatPercent(double ratio, const QLocale& locale = QLocale::system());
 
 // What a run of the automatic mode needs from the window it runs in.
 class AutomaticExerciseWindow {
@@ -37,9 +32,8 @@ public:
 
     // One more note is on show; `shown` notes so far.
     virtual void showNotesShown(int shown) = 0;
-    // The run's standing after each pass: counts, the percentage text and the bar's ratio.
-    virtual void showScore(int correct, int wrong, int shown, const QString& percentText,
-        float correctRatio) = 0;
+    // The run's standing after each pass: right and wrong answers of the notes shown.
+    virtual void showCounts(int correct, int wrong, int shown) = 0;
     // Plays a wave file of the sound folder, "rok.wav" for a right answer, "rko.wav" for a wrong one.
     virtual void playAnswerSound(const QString& fileName) = 0;
 };

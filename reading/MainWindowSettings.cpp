@@ -1,33 +1,17 @@
 #include "reading/MainWindowSettings.h"
 
 #include "reading/AutomaticExercise.h"
+#include "reading/RangePresets.h"
+#include "reading/StaffPositions.h"
 
 #include <QStringList>
 
 #include <algorithm>
-#include <iterator>
 
 namespace {
 
-struct PresetRange {
-    int item;
-    int lowerEnd;
-    int upperEnd;
-};
-
-// The ranges of the preset list, by list item (items 4 and 9 are separator lines).
-constexpr PresetRange PresetRanges[] = {
-    {0, 43, 53}, {1, 41, 55}, {2, 40, 58}, {3, 40, 62}, {5, 18, 26},
-    {6, 16, 28}, {7, 14, 30}, {8, 11, 31}, {10, 14, 64},
-};
-
 constexpr int DefaultInstrument = 16;
 constexpr int HighestInstrument = 127;
-
-bool isStaffPosition(int position)
-{
-    return (position >= 11 && position <= 31) || (position >= 40 && position <= 64);
-}
 
 // The field's number when it is written in digits alone and lies within low..high.
 std::optional<int> wholeNumberIn(const QStringList& fields, int index, int low, int high)
@@ -48,11 +32,13 @@ void chooseRange(MainWindowSettings& settings, std::optional<int> lower, std::op
 {
     if (!lower || !upper)
         return;
-    const auto preset = std::find_if(std::begin(PresetRanges), std::end(PresetRanges),
-        [&](const PresetRange& p) { return p.lowerEnd == *lower && p.upperEnd == *upper; });
-    if (preset != std::end(PresetRanges)) {
-        settings.presetItem = preset->item;
-    } else if (isStaffPosition(*lower) && isStaffPosition(*upper) && *lower <= *upper) {
+    const auto presets = RangePresets();
+    const auto preset = std::find_if(presets.begin(), presets.end(), [&](const RangePreset& p) {
+        return !p.isSeparator() && p.low == *lower && p.high == *upper;
+    });
+    if (preset != presets.end()) {
+        settings.presetItem = int(preset - presets.begin());
+    } else if (FindStaffNote(*lower) && FindStaffNote(*upper) && *lower <= *upper) {
         settings.presetItem = MainWindowSettings::NoPreset;
     } else {
         return;
@@ -82,8 +68,8 @@ QString FormatMainWindowSettings(int lowerEnd, int upperEnd, int instrument, int
 {
     const bool properRange = lowerEnd != 0 && upperEnd != 0 && lowerEnd < upperEnd;
     if (!properRange) {
-        lowerEnd = PresetRanges[0].lowerEnd;
-        upperEnd = PresetRanges[0].upperEnd;
+        lowerEnd = RangePresets()[0].low;
+        upperEnd = RangePresets()[0].high;
     }
     if (instrument < 0 || instrument > HighestInstrument)
         instrument = DefaultInstrument;

@@ -3,8 +3,6 @@
 #include "platform/KeyTracker.h"
 #include "platform/VirtualClock.h"
 
-#include <QLocale>
-
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -33,14 +31,12 @@ struct FakeWindow : AutomaticExerciseWindow {
         ++stops;
     }
     void showNotesShown(int count) override { shownLabel = count; }
-    void showScore(int c, int w, int s, const QString& text, float ratio) override
+    void showCounts(int c, int w, int s) override
     {
         ASSERT_FALSE(closed);
         correct = c;
         wrong = w;
         shown = s;
-        percentText = text;
-        correctRatio = ratio;
         // A loop that polls without sleeping would never reach the next virtual moment.
         if (++scoreUpdates > 1000)
             closed = true;
@@ -66,8 +62,6 @@ struct FakeWindow : AutomaticExerciseWindow {
     int stops = 0;
     int shownLabel = 0;
     int correct = 0, wrong = 0, shown = 0;
-    QString percentText;
-    float correctRatio = 0;
     int scoreUpdates = 0;
 };
 
@@ -85,10 +79,6 @@ struct AutomaticExerciseTest : ::testing::Test {
         });
     }
     void run() { RunAutomaticExercise(window, clock, keys); }
-    QString percent(const char* text) const
-    {
-        return QString::fromLatin1(text).replace('.', QLocale::system().decimalPoint());
-    }
 };
 
 TEST_F(AutomaticExerciseTest, EachNoteStaysForItsSpeedsTime)
@@ -162,8 +152,6 @@ TEST_F(AutomaticExerciseTest, RightAndWrongAnswersSoundAndCount)
     EXPECT_EQ(window.wrong, 1);
     EXPECT_EQ(window.shown, 3);
     EXPECT_EQ(window.shownLabel, 3);
-    EXPECT_EQ(window.percentText, percent("66.67%"));
-    EXPECT_FLOAT_EQ(window.correctRatio, 2.0f / 3.0f);
 }
 
 TEST_F(AutomaticExerciseTest, OnlyTheFirstAnswerOfANoteCounts)
@@ -197,7 +185,7 @@ TEST_F(AutomaticExerciseTest, AHeldKeyAnswersEachNewNoteOnceWithoutBusyPolling)
     EXPECT_LE(window.scoreUpdates, 12) << "the run should sleep while nothing changes";
 }
 
-TEST_F(AutomaticExerciseTest, UnansweredNotesLowerThePercentage)
+TEST_F(AutomaticExerciseTest, UnansweredNotesCountAsShownOnly)
 {
     window.noteNames = {1, 1, 1};
     tapAt(4.5, 68);
@@ -208,7 +196,6 @@ TEST_F(AutomaticExerciseTest, UnansweredNotesLowerThePercentage)
     EXPECT_EQ(window.correct, 1);
     EXPECT_EQ(window.wrong, 0);
     EXPECT_EQ(window.shown, 3);
-    EXPECT_EQ(window.percentText, percent("33.33%"));
 }
 
 TEST_F(AutomaticExerciseTest, EscStopsTheRunAtOnce)
@@ -265,22 +252,6 @@ TEST_F(AutomaticExerciseTest, ClosingTheWindowEndsTheRunWithoutTouchingIt)
 
     EXPECT_EQ(window.stops, 1);
     EXPECT_DOUBLE_EQ(clock.now(), 1.0);
-}
-
-TEST(FormatPercentTest, RoundsToHundredthsWithTheLocalesSeparator)
-{
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
-    const QLocale italian(QLocale::Italian, QLocale::Italy);
-    const struct {
-        double ratio;
-        const char* english;
-        const char* italian;
-    } table[] = {{0.0, "0.00%", "0,00%"}, {1.0, "100.00%", "100,00%"}, {0.25, "25.00%", "25,00%"},
-        {1.0 / 3, "33.33%", "33,33%"}, {2.0 / 3, "66.67%", "66,67%"}, {1.0 / 32, "3.13%", "3,13%"}};
-    for (const auto& c : table) {
-        EXPECT_EQ(FormatPercent(c.ratio, english), c.english) << c.ratio;
-        EXPECT_EQ(FormatPercent(c.ratio, italian), c.italian) << c.ratio;
-    }
 }
 
 } // namespace
