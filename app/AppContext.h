@@ -5,6 +5,7 @@
 struct ProgramState;
 class Clock;
 class Dialogs;
+class KeyTracker;
 class HelpViewer;
 class SettingsStore;
 class MidiOut;
@@ -27,6 +28,7 @@ struct AppContext {
     QString programFolder;
     MidiOut& midi;
     RandomGenerator& random;
+    KeyTracker& keys;
     // The ear-training window while it exists; nothing is lit for it before.
     EarTrainingKeys* earTraining = nullptr;
     // The composer and the ear-training window while they are loaded, as the instrument

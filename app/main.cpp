@@ -2,6 +2,7 @@
 #include "app/ProgramState.h"
 #include "app/Startup.h"
 #include "Version.h"
+#include "platform/KeyTracker.h"
 #include "platform/HelpViewer.h"
 #include "platform/QtDialogs.h"
 #include "platform/RealClock.h"
@@ -31,8 +32,9 @@ int main(int argc, char* argv[])
     SystemMidiDevices midiDevices;
     MidiOut midi(state, dialogs, midiDevices);
     RandomGenerator random;
+    KeyTracker keys(&app);
     AppContext ctx{state, clock, dialogs, settings, help, wave,
-        QApplication::applicationDirPath() + QLatin1Char('/'), midi, random};
+        QApplication::applicationDirPath() + QLatin1Char('/'), midi, random, keys};
 
     SingleInstance instance(SingleInstance::defaultLockFolder());
     const auto mainWindow = Main(ctx, instance);

@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "app/ProgramState.h"
 #include "platform/HelpViewer.h"
+#include "platform/KeyTracker.h"
 #include "platform/MidiRecorder.h"
 #include "platform/QtDialogs.h"
 #include "platform/RealClock.h"
@@ -63,7 +64,9 @@ int main(int argc, char* argv[])
     MidiRecorder recorder(clock);
     MidiOut midi(state, dialogs, recorder);
     RandomGenerator random;
-    AppContext ctx{state, clock, dialogs, settings, help, wave, QApplication::applicationDirPath() + '/', midi, random};
+    KeyTracker keys(&app);
+    AppContext ctx{state, clock, dialogs, settings, help, wave, QApplication::applicationDirPath() + '/', midi, random,
+        keys};
 
     BenchHost host;
     MetronomePanel panel(ctx, host);

@@ -13,6 +13,7 @@
 #include "platform/DesignCanvas.h"
 #include "platform/HelpViewer.h"
 #include "platform/VirtualKeys.h"
+#include "reading/AutomaticExercise.h"
 #include "reading/GrandStaff.h"
 #include "reading/RangePresets.h"
 #include "reading/StaffLayout.h"
@@ -507,9 +508,17 @@ void TRmainF::buildAutomaticControls()
 
     Slider1 = new QScrollBar(Qt::Horizontal, canvas);
     Slider1->setObjectName(QStringLiteral("Slider1"));
-    Slider1->setRange(20, 140);
-    Slider1->setValue(30);
+    Slider1->setRange(SlowestSpeed, FastestSpeed);
+    Slider1->setValue(DesignSpeed);
     canvas->place(Slider1, StaffLeft, top + 420, 4200, 300);
+    // Dragging the thumb only follows the speed; where the thumb comes to rest, Start takes the focus.
+    connect(Slider1, &QScrollBar::valueChanged, this, [this] {
+        if (Slider1->isSliderDown())
+            Slider1_Scroll();
+        else
+            Slider1_Change();
+    });
+    connect(Slider1, &QScrollBar::sliderReleased, this, &TRmainF::Slider1_Change);
 
     struct Legend {
         QFrame*& shape;
@@ -575,6 +584,7 @@ void TRmainF::Form_Load()
     Nascondinote();
     FirstActivationPending = true;
     frmMetro->LoadMetronomeDefaults();
+    LoadLastSettings();
     setAnswerButtonsEnabled(false);
     paintGradients();
 }
@@ -616,6 +626,8 @@ void TRmainF::Form_Unload(int& cancel)
     ctx.state.MetronomeRunning = false;
     if (ctx.state.MidiOutHandle != 0)
         ctx.midi.CloseMidiOut();
+    SaveLastSettings();
+    Unloaded = true;
 }
 
 void TRmainF::keyReleaseEvent(QKeyEvent* event)

@@ -100,6 +100,11 @@ public:
     void pla_Click();
     void psi_Click();
 
+    // --- automatic mode and saved settings ---
+    void Slider1_Change();
+    void Slider1_Scroll();
+    void LoadLastSettings();
+
     // --- range ---
     void difficolt_Click();
     // y in twips from the ruler's top.
@@ -116,6 +121,8 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
+    class AutomaticRunWindow;
+
     void buildControls();
     void buildMenus();
     void buildToolbar();
@@ -133,6 +140,8 @@ private:
     void raiseToolButton(int toolButton, std::initializer_list<int> neighbours);
     void paintToolbarToggle();
     void endHoverLook();
+    void runAutomaticExercise();
+    void SaveLastSettings();
 
     AppContext& ctx;
 
@@ -155,6 +164,8 @@ private:
     float CorrectRatio = 0;
     int RulerClick1 = 0;
     int RulerClick2 = 0;
+    // Set when the window has unloaded, so a run still looping inside it lets it be.
+    bool Unloaded = false;
 
     // controls
     DesignCanvas* canvas = nullptr;

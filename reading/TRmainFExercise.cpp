@@ -118,7 +118,9 @@ void TRmainF::Start_Click()
     WrongCount = 0;
     ShownCount = 0;
     ExerciseStartTime = ctx.clock.now();
-    if (ExerciseMode != Automatic) {
+    if (ExerciseMode == Automatic) {
+        runAutomaticExercise();
+    } else {
         setAnswerButtonsEnabled(true);
         Mostranota();
     }

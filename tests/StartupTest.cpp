@@ -39,7 +39,7 @@ TEST_P(StartupLanguageTest, LanguageValueChoosesTableHelpAndNoteNames)
 {
     const LanguageCase c = GetParam();
     if (c.stored)
-        t.writeSettings({{"Language", c.stored}});
+        t.writeSettings({{"Language", c.stored}, {"TrLastS", "43;53;0;30;n"}});
     else
         t.writeSettings({{"TrLastS", "43;53;0;30;n"}});
 
@@ -82,7 +82,7 @@ TEST_F(StartupTest, FirstStartWritesTheDefaultSettings)
 
 TEST_F(StartupTest, SecondCopyShowsTheMessageAndLeavesTheFirstAlone)
 {
-    t.writeSettings({{"Language", "en"}});
+    t.writeSettings({{"Language", "en"}, {"TrLastS", "43;53;0;30;n"}});
     const auto first = Main(t.ctx, instance);
     ASSERT_NE(first, nullptr);
 

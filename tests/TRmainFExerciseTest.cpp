@@ -242,13 +242,16 @@ TEST_F(ExerciseTest, AutomaticModeShowsItsControlsAndTakesNoButtonAnswers)
     EXPECT_FALSE(control<QAction>(QStringLiteral("mnuNormale"))->isChecked());
 
     choosePreset(0);
+    // The run loops inside Start until it is stopped; the buttons are tried while it runs.
+    t.clock.at(0.5, [&] {
+        EXPECT_FALSE(control(QStringLiteral("pdo"))->isEnabled());
+        for (int answer = 1; answer <= 7; ++answer)
+            window->JudgeAnswer(answer);
+        window->Start_Click();
+    });
     window->Start_Click();
-    EXPECT_FALSE(control(QStringLiteral("pdo"))->isEnabled());
-    for (int answer = 1; answer <= 7; ++answer)
-        window->JudgeAnswer(answer);
     EXPECT_EQ(Text(control(QStringLiteral("er"))), QStringLiteral("0"));
-    EXPECT_EQ(Text(control(QStringLiteral("conta"))), QStringLiteral("0"));
-    window->Start_Click();
+    EXPECT_EQ(Text(control(QStringLiteral("conta"))), QStringLiteral("1")); // the notes shown
 
     control<QAction>(QStringLiteral("mnuNormale"))->trigger();
     EXPECT_EQ(hidden(), std::vector<bool>(6, true));

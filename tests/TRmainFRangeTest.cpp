@@ -25,6 +25,8 @@ const PresetCase Presets[] = {
 
 TEST_F(RangeTest, FirstPresetAfterLoadLeavesStartAlone)
 {
+    // A saved range that is no preset leaves the list untouched at load.
+    reopenWith("20;45;0;30;n");
     auto* start = control<QPushButton>(QStringLiteral("Start"));
     start->setEnabled(false);
 

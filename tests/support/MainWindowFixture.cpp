@@ -5,6 +5,16 @@
 
 #include <QComboBox>
 
+void MainWindowFixture::reopenWith(const QString& lastSettings)
+{
+    window.reset();
+    if (lastSettings.isNull())
+        t.writeSettings({{QStringLiteral("Language"), QStringLiteral("it")}});
+    else
+        t.writeSettings({{QStringLiteral("TrLastS"), lastSettings}});
+    window = std::make_unique<TRmainF>(t.ctx);
+}
+
 std::vector<int> MainWindowFixture::notesOnShow() const
 {
     std::vector<int> shown;

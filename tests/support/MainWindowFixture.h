@@ -10,7 +10,8 @@
 #include <memory>
 
 // A main window on the fake context, loaded but not yet activated, with the built-in captions
-// (no language table) and normal mode chosen, as the saved settings choose it at load.
+// (no language table) and the first start's saved settings: first preset, piano, speed 30,
+// normal mode.
 struct MainWindowFixture : ::testing::Test {
     MainWindowFixture()
     {
@@ -23,9 +24,15 @@ struct MainWindowFixture : ::testing::Test {
         t.state.Texts.PercentCorrectPrefix = QStringLiteral("Percent: ");
         t.state.Texts.TimeTakenPrefix = QStringLiteral("Time: ");
         t.state.Texts.SpeedPrefix = QStringLiteral("Speed: ");
-        window = std::make_unique<TRmainF>(t.ctx);
-        window->mnuNormale_Click();
+        reopenWith(QStringLiteral("43;53;0;30;n"));
     }
+
+    // A new window that loads this saved settings value; nullptr: none saved.
+    void reopenWith(const char* lastSettings)
+    {
+        reopenWith(lastSettings ? QString::fromLatin1(lastSettings) : QString());
+    }
+    void reopenWith(const QString& lastSettings);
 
     template <class T = QWidget>
     T* control(const QString& name) const

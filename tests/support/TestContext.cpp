@@ -7,8 +7,9 @@ TestContext::TestContext()
     : settings(home.path() + QStringLiteral("/settings.ini"), dialogs)
     , midiDevices(clock)
     , midi(state, dialogs, midiDevices)
+    , keys(QCoreApplication::instance())
     , ctx{state, clock, dialogs, settings, help, wave,
-          QCoreApplication::applicationDirPath() + QLatin1Char('/'), midi, random}
+          QCoreApplication::applicationDirPath() + QLatin1Char('/'), midi, random, keys}
 {
 }
 

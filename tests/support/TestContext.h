@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/ProgramState.h"
+#include "platform/KeyTracker.h"
 #include "platform/MidiRecorder.h"
 #include "platform/VirtualClock.h"
 #include "services/MidiOut.h"
@@ -34,5 +35,6 @@ struct TestContext {
     RandomGenerator random;
     RecordingHelpViewer help;
     RecordingWavePlayer wave;
+    KeyTracker keys;
     AppContext ctx;
 };
