@@ -77,10 +77,7 @@ int main(int argc, char* argv[])
     const double wall = clock.now() - start;
     const double cpu = cpuSeconds() - cpuBefore;
 
-    int notes = 0;
-    for (const MidiRecorder::Event& e : recorder.messages())
-        notes += (e.status() & 0xF0) == 0x90 && e.data2() > 0;
-    std::printf("notes_shown: %d notes\n", notes);
+    std::printf("notes_shown: %zu notes\n", recorder.soundingNoteTimes().size());
     std::printf("cpu_percent: %.2f %%\n", 100 * cpu / wall);
     return 0;
 }

@@ -54,10 +54,9 @@ struct AutomaticTest : MainWindowFixture {
     // Times of the exercise notes sounded, from the run's start.
     std::vector<double> noteTimes() const
     {
-        std::vector<double> times;
-        for (const auto& [time, note, velocity] : channelOneNotes())
-            if (velocity > 0)
-                times.push_back(time - start);
+        std::vector<double> times = t.midiDevices.soundingNoteTimes();
+        for (double& time : times)
+            time -= start;
         return times;
     }
     QString text(const char* name) const
@@ -264,11 +263,7 @@ TEST_F(SettingsTest, SavedSpeedSetsHowLongEachNoteStays)
 
     window->Start_Click();
 
-    std::vector<double> times;
-    for (const auto& [time, note, velocity] : channelOneNotes())
-        if (velocity > 0)
-            times.push_back(time - start);
-    EXPECT_EQ(times, (std::vector<double>{0.0, 1.0, 2.0}));
+    EXPECT_EQ(t.midiDevices.soundingNoteTimes(), (std::vector<double>{start, start + 1.0, start + 2.0}));
 }
 
 TEST_F(SettingsTest, ClosingAfterOneRulerClickWritesTheFirstPreset)
