@@ -1,64 +1,31 @@
 // Processor time used by a running automatic-mode exercise: the main window, shown
 // offscreen, runs its automatic mode at the fastest speed for 10 s of real time.
-#include "app/AppContext.h"
-#include "app/ProgramState.h"
 #include "app/Startup.h"
-#include "platform/HelpViewer.h"
-#include "platform/KeyTracker.h"
-#include "platform/MidiRecorder.h"
-#include "platform/QtDialogs.h"
-#include "platform/RealClock.h"
-#include "platform/WavePlayer.h"
 #include "reading/AutomaticExercise.h"
 #include "reading/TRmainF.h"
-#include "services/MidiOut.h"
-#include "services/RandomGenerator.h"
-#include "services/SettingsStore.h"
+#include "support/BenchContext.h"
 
-#include <QApplication>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTimer>
 
-#include <sys/resource.h>
-
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 
 constexpr double RunSeconds = 10.0;
 
-double cpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    useHeadlessPlatform();
     QApplication app(argc, argv);
-    QTemporaryDir home;
-
-    ProgramState state;
-    RealClock clock;
-    QtDialogs dialogs;
-    SettingsStore settings(home.path() + QStringLiteral("/settings.ini"), dialogs);
-    HelpWindow help;
-    SdlWavePlayer wave;
-    // Notes go to a recorder: the figure is the exercise's, not a synthesizer's.
-    MidiRecorder recorder(clock);
-    MidiOut midi(state, dialogs, recorder);
-    RandomGenerator random;
-    KeyTracker keys(&app);
-    AppContext ctx{state, clock, dialogs, settings, help, wave, QApplication::applicationDirPath() + '/', midi, random,
-        keys};
+    BenchContext bench(app);
+    AppContext& ctx = bench.ctx;
+    ProgramState& state = bench.state;
+    RealClock& clock = bench.clock;
+    MidiOut& midi = bench.midi;
+    MidiRecorder& recorder = bench.recorder;
     CreateFirstStartSettings(ctx);
     state.SoundFolder = ctx.programPath(QStringLiteral("note/"));
     if (!midi.OpenMidiOut(-1))

@@ -1,29 +1,14 @@
 // How closely the metronome keeps time: one minute at 120 beats a minute on the real clock,
 // each click's time against its ideal place on the beat grid, and the CPU the run costs.
-#include "app/AppContext.h"
-#include "app/ProgramState.h"
-#include "platform/HelpViewer.h"
-#include "platform/KeyTracker.h"
-#include "platform/MidiRecorder.h"
-#include "platform/QtDialogs.h"
-#include "platform/RealClock.h"
-#include "platform/WavePlayer.h"
 #include "reading/MetronomePanel.h"
-#include "services/MidiOut.h"
-#include "services/RandomGenerator.h"
-#include "services/SettingsStore.h"
+#include "support/BenchContext.h"
 
-#include <QApplication>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTimer>
-
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -38,35 +23,18 @@ struct BenchHost : MetronomeHost {
     QColor StoppedButtonColour() const override { return QColor(128, 255, 128); }
 };
 
-double cpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    useHeadlessPlatform();
     QApplication app(argc, argv);
-    QTemporaryDir home;
-
-    ProgramState state;
-    RealClock clock;
-    QtDialogs dialogs;
-    SettingsStore settings(home.path() + QStringLiteral("/settings.ini"), dialogs);
-    HelpWindow help;
-    SdlWavePlayer wave;
-    MidiRecorder recorder(clock);
-    MidiOut midi(state, dialogs, recorder);
-    RandomGenerator random;
-    KeyTracker keys(&app);
-    AppContext ctx{state, clock, dialogs, settings, help, wave, QApplication::applicationDirPath() + '/', midi, random,
-        keys};
+    BenchContext bench(app);
+    AppContext& ctx = bench.ctx;
+    ProgramState& state = bench.state;
+    RealClock& clock = bench.clock;
+    MidiOut& midi = bench.midi;
+    MidiRecorder& recorder = bench.recorder;
 
     BenchHost host;
     MetronomePanel panel(ctx, host);
