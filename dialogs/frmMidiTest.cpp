@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "app/ProgramState.h"
 #include "platform/MidiDevices.h"
+#include "platform/NamedControl.h"
 #include "services/LanguageTable.h"
 #include "services/MidiOut.h"
 
@@ -32,13 +33,6 @@ QString deviceIdCaption(int id)
 int deviceIdOf(const QListWidgetItem* item)
 {
     return item->data(Qt::UserRole).toInt();
-}
-
-template <class Widget>
-Widget* named(Widget* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/ProgramState.h"
+#include "platform/NamedControl.h"
 #include "platform/BackColour.h"
 #include "platform/ClickLabel.h"
 #include "reading/Accents.h"
@@ -26,23 +27,6 @@ constexpr int CloseLabelBgr = 0xC0C0FF;
 constexpr int DefaultTempo = 60;
 constexpr int MaximumVelocity = 127;
 
-// Labels, buttons and bars named as the language table and the tests find them.
-template <class Control>
-Control* make(QWidget* parent, const char* name)
-{
-    auto* control = new Control(parent);
-    control->setObjectName(QLatin1String(name));
-    return control;
-}
-
-template <class Control>
-Control* make(QWidget* parent, const char* name, const QString& text)
-{
-    auto* control = make<Control>(parent, name);
-    control->setText(text);
-    return control;
-}
-
 } // namespace
 
 MetronomePanel::MetronomePanel(AppContext& context, MetronomeHost& metronomeHost, QWidget* parent)
@@ -57,49 +41,49 @@ MetronomePanel::MetronomePanel(AppContext& context, MetronomeHost& metronomeHost
 
 void MetronomePanel::buildControls()
 {
-    BgMetro = make<QWidget>(this, "BgMetro");
+    BgMetro = named(new QWidget(this), "BgMetro");
     place(BgMetro, 0, 0, DesignWidth, DesignHeight);
 
-    frmMetroC = make<QLabel>(this, "frmMetroC", QStringLiteral("Label3"));
+    frmMetroC = named(new QLabel(QStringLiteral("Label3"), this), "frmMetroC");
     QFont bold = frmMetroC->font();
     bold.setBold(true);
     frmMetroC->setFont(bold);
     place(frmMetroC, 285, 60, 2400, 270);
 
     // Each shadow is made before the control it lies under.
-    Label3 = make<QLabel>(this, "Label3");
+    Label3 = named(new QLabel(this), "Label3");
     SetBackColour(Label3, Qt::black);
     place(Label3, 2835, 105, 240, 240);
-    lblCloseMetro = make<ClickLabel>(this, "lblCloseMetro", QStringLiteral("x"));
+    lblCloseMetro = named(new ClickLabel(QStringLiteral("x"), this), "lblCloseMetro");
     lblCloseMetro->setAlignment(Qt::AlignCenter);
     lblCloseMetro->setToolTip(QStringLiteral("Chiudi"));
     SetBackColour(lblCloseMetro, ColorFromBgr(CloseLabelBgr));
     place(lblCloseMetro, 2880, 60, 240, 240);
 
-    cmdSSmetro = make<QPushButton>(this, "cmdSSmetro", QStringLiteral("S"));
+    cmdSSmetro = named(new QPushButton(QStringLiteral("S"), this), "cmdSSmetro");
     cmdSSmetro->setToolTip(QStringLiteral(" Start / Stop "));
     SetBackColour(cmdSSmetro, ColorFromBgr(StartButtonBgr));
     place(cmdSSmetro, 285, 375, 450, 270);
-    cmdSetup = make<QPushButton>(this, "cmdSetup", QStringLiteral("C"));
+    cmdSetup = named(new QPushButton(QStringLiteral("C"), this), "cmdSetup");
     cmdSetup->setToolTip(QStringLiteral("Configurazione personalizzata"));
     SetBackColour(cmdSetup, ColorFromBgr(SetupButtonBgr));
     place(cmdSetup, 780, 375, 450, 270);
 
-    lblTempo = make<QLabel>(this, "lblTempo", QString::number(DefaultTempo));
+    lblTempo = named(new QLabel(QString::number(DefaultTempo), this), "lblTempo");
     lblTempo->setAlignment(Qt::AlignCenter);
     lblTempo->setFont(bold);
     place(lblTempo, 1290, 375, 480, 270);
-    lblX12 = make<ClickLabel>(this, "lblX12", QStringLiteral("x1"));
+    lblX12 = named(new ClickLabel(QStringLiteral("x1"), this), "lblX12");
     lblX12->setAlignment(Qt::AlignCenter);
     lblX12->setToolTip(QStringLiteral("Clicca per raddoppiare la velocità"));
     place(lblX12, 1800, 375, 390, 270);
 
     const QString timeSignatureTip = QStringLiteral("Clicca per scegliere il tempo");
-    Label2 = make<QLabel>(this, "Label2", QStringLiteral(" "));
+    Label2 = named(new QLabel(QStringLiteral(" "), this), "Label2");
     Label2->setToolTip(timeSignatureTip);
     SetBackColour(Label2, Qt::black);
     place(Label2, 2235, 435, 450, 270);
-    lblTs = make<ClickLabel>(this, "lblTs", QStringLiteral("2/4"));
+    lblTs = named(new ClickLabel(QStringLiteral("2/4"), this), "lblTs");
     lblTs->setAlignment(Qt::AlignCenter);
     lblTs->setToolTip(timeSignatureTip);
     lblTs->setFont(bold);
@@ -115,21 +99,21 @@ void MetronomePanel::buildControls()
         lblPuls[i] = light;
     }
 
-    MetroTempoS = make<QScrollBar>(this, "MetroTempoS");
+    MetroTempoS = named(new QScrollBar(this), "MetroTempoS");
     MetroTempoS->setOrientation(Qt::Horizontal);
     MetroTempoS->setRange(20, 200);
     MetroTempoS->setValue(DefaultTempo);
     place(MetroTempoS, 285, 975, 2400, 255);
 
     // Loudest at the top; the velocity is taken when the thumb is let go.
-    MetroVol = make<QScrollBar>(this, "MetroVol");
+    MetroVol = named(new QScrollBar(this), "MetroVol");
     MetroVol->setOrientation(Qt::Vertical);
     MetroVol->setRange(0, MaximumVelocity);
     MetroVol->setInvertedAppearance(true);
     MetroVol->setTracking(false);
     MetroVol->setValue(MaximumVelocity);
     place(MetroVol, 2880, 375, 240, 735);
-    Label1 = make<QLabel>(this, "Label1", QStringLiteral(" V"));
+    Label1 = named(new QLabel(QStringLiteral(" V"), this), "Label1");
     Label1->setToolTip(QStringLiteral(" Volume "));
     Label1->setFont(bold);
     place(Label1, 2880, 1125, 240, 240);
