@@ -17,8 +17,10 @@ SteadyClock::time_point toTimePoint(double t)
         std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(t)));
 }
 
-// Longest stretch slept between two repaint passes during a blocking wait.
+// Longest stretch slept between two repaint passes during a blocking wait, and the last
+// stretch before the deadline in which nothing is repainted.
 constexpr double RepaintSlice = 0.005;
+constexpr double RepaintGuard = 0.003;
 
 } // namespace
 
@@ -30,12 +32,16 @@ double RealClock::now() const
 void RealClock::sleepUntil(double t)
 {
     for (;;) {
-        if (QCoreApplication::instance())
+        double remaining = t - now();
+        if (remaining > RepaintGuard && QCoreApplication::instance()) {
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        const double current = now();
-        if (current >= t)
+            remaining = t - now();
+        }
+        if (remaining <= 0)
             return;
-        std::this_thread::sleep_until(toTimePoint(std::min(t, current + RepaintSlice)));
+        // Painting stops short of the deadline, so a slow repaint cannot make the wake-up late.
+        const double wake = remaining > RepaintGuard ? now() + std::min(RepaintSlice, remaining - RepaintGuard) : t;
+        std::this_thread::sleep_until(toTimePoint(wake));
     }
 }
 
