@@ -1,5 +1,8 @@
 #include "dialogs/frmAbout.h"
 #include "dialogs/frmMidiTest.h"
+#include "app/Startup.h"
+#include "reading/TRmainF.h"
+#include "reading/frmConfMetro.h"
 #include "reading/frmOptions.h"
 #include "services/AboutText.h"
 #include "services/LanguageCatalogue.h"
@@ -385,7 +388,10 @@ TEST_P(LanguageTableFileTest, EveryIdReachesItsTargetsInItsWindow)
 TEST_P(LanguageTableFileTest, RealWindowsHoldEveryTargetOfTheirIds)
 {
     t.state.LanguageFilePath = t.ctx.programPath(GetParam());
+    CreateFirstStartSettings(t.ctx);
     std::map<QString, std::unique_ptr<QWidget>> real;
+    real["trmainf"] = std::make_unique<TRmainF>(t.ctx);
+    real["frmconfmetro"] = std::make_unique<frmConfMetro>(t.ctx);
     real["frmmiditest"] = std::make_unique<frmMidiTest>(t.ctx);
     real["frmabout"] = std::make_unique<frmAbout>(t.ctx);
     real["frmoptions"] = std::make_unique<frmOptions>(t.ctx);
