@@ -21,30 +21,25 @@ int main(int argc, char* argv[])
     useHeadlessPlatform();
     QApplication app(argc, argv);
     BenchContext bench(app);
-    AppContext& ctx = bench.ctx;
-    ProgramState& state = bench.state;
-    RealClock& clock = bench.clock;
-    MidiOut& midi = bench.midi;
-    MidiRecorder& recorder = bench.recorder;
-    CreateFirstStartSettings(ctx);
-    state.SoundFolder = ctx.programPath(QStringLiteral("note/"));
-    if (!midi.OpenMidiOut(-1))
+    CreateFirstStartSettings(bench.ctx);
+    bench.state.SoundFolder = bench.ctx.programPath(QStringLiteral("note/"));
+    if (!bench.midi.OpenMidiOut(-1))
         return 1;
 
-    TRmainF window(ctx);
+    TRmainF window(bench.ctx);
     window.show();
-    clock.waitEventsUntil(clock.now() + 0.5);
+    bench.clock.waitEventsUntil(bench.clock.now() + 0.5);
     window.mnuAutomatico_Click();
     window.findChild<QScrollBar*>(QStringLiteral("Slider1"))->setValue(FastestSpeed);
 
     QTimer::singleShot(int(RunSeconds * 1000), Qt::PreciseTimer, &window, [&window] { window.Start_Click(); });
     const double cpuBefore = cpuSeconds();
-    const double start = clock.now();
+    const double start = bench.clock.now();
     window.Start_Click();
-    const double wall = clock.now() - start;
+    const double wall = bench.clock.now() - start;
     const double cpu = cpuSeconds() - cpuBefore;
 
-    std::printf("notes_shown: %zu notes\n", recorder.soundingNoteTimes().size());
+    std::printf("notes_shown: %zu notes\n", bench.recorder.soundingNoteTimes().size());
     std::printf("cpu_percent: %.2f %%\n", 100 * cpu / wall);
     return 0;
 }

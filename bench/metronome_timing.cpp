@@ -30,31 +30,26 @@ int main(int argc, char* argv[])
     useHeadlessPlatform();
     QApplication app(argc, argv);
     BenchContext bench(app);
-    AppContext& ctx = bench.ctx;
-    ProgramState& state = bench.state;
-    RealClock& clock = bench.clock;
-    MidiOut& midi = bench.midi;
-    MidiRecorder& recorder = bench.recorder;
 
     BenchHost host;
-    MetronomePanel panel(ctx, host);
+    MetronomePanel panel(bench.ctx, host);
     panel.LoadMetronomeDefaults();
     panel.findChild<QScrollBar*>(QStringLiteral("MetroTempoS"))->setValue(Tempo);
     panel.mnuMetro_Click();
-    if (!midi.OpenMidiOut(-1))
+    if (!bench.midi.OpenMidiOut(-1))
         return 1;
-    const double period = state.SecondsPerBeat;
+    const double period = bench.state.SecondsPerBeat;
 
     // Stop while the minute's last beat is awaited; that beat still sounds.
     QTimer::singleShot(int((RunSeconds - period / 2) * 1000), &panel, [&panel] { panel.cmdSSmetro_Click(); });
     const double cpuBefore = cpuSeconds();
-    const double start = clock.now();
+    const double start = bench.clock.now();
     panel.cmdSSmetro_Click();
-    const double wall = clock.now() - start;
+    const double wall = bench.clock.now() - start;
     const double cpu = cpuSeconds() - cpuBefore;
 
     std::vector<double> offsets;
-    for (const MidiRecorder::Event& e : recorder.messages()) {
+    for (const MidiRecorder::Event& e : bench.recorder.messages()) {
         if (e.data2() > 0)
             offsets.push_back(e.time - (start + double(offsets.size() + 1) * period));
     }
