@@ -162,25 +162,28 @@ QStringList readBookmarks(const QStringList& fields, int line)
     return items;
 }
 
-// Up to three lower-voice blocks in any order, starting with `header`; a header naming no lower
-// voice is passed over alone, and lines after the third attempt are ignored.
+// One lower voice's block: its header and three lists. A header naming no lower voice is passed
+// over alone.
+void readBlock(Melody& melody, LineReader& reader, const QString& header)
+{
+    const QStringList fields = header.split(u';');
+    const std::optional<VoiceIndex> voice = VoiceOfWord(fields[0]);
+    if (!voice || *voice == Soprano)
+        return;
+    if (fields.size() < 2)
+        throw DamagedLine{reader.number()};
+    melody.programs[*voice] = numberIn(fields[1], 0, HighestProgram, reader.number());
+    melody.voices[*voice] = readVoice(reader);
+}
+
+// Up to three blocks in any order, the first starting at `header`; lines after them are ignored.
 void readLowerVoices(Melody& melody, LineReader& reader, std::optional<QString> header)
 {
-    for (int block = 0; block < LowerVoiceBlocks; ++block) {
-        if (block > 0 && !reader.atEnd())
+    for (int block = 0; header && block < LowerVoiceBlocks; ++block) {
+        readBlock(melody, reader, *header);
+        header.reset();
+        if (!reader.atEnd())
             header = reader.next();
-        else if (block > 0)
-            return;
-        if (!header)
-            return;
-        const QStringList fields = header->split(u';');
-        const std::optional<VoiceIndex> voice = VoiceOfWord(fields[0]);
-        if (!voice || *voice == Soprano)
-            continue;
-        if (fields.size() < 2)
-            throw DamagedLine{reader.number()};
-        melody.programs[*voice] = numberIn(fields[1], 0, HighestProgram, reader.number());
-        melody.voices[*voice] = readVoice(reader);
     }
 }
 
