@@ -1,17 +1,18 @@
 #include "dialogs/frmStrum.h"
 
-#include "app/AppContext.h"
-#include "app/ProgramState.h"
+#include "core/AppContext.h"
+#include "core/ProgramState.h"
 #include "dialogs/ChooserHosts.h"
-#include "platform/BackColour.h"
-#include "platform/ClickLabel.h"
-#include "platform/ControlEvents.h"
-#include "platform/DesignCanvas.h"
+#include "music/NoteNames.h"
 #include "platform/VirtualKeys.h"
 #include "services/ExerciseNotes.h"
 #include "services/MidiOut.h"
-#include "services/NoteNames.h"
-#include "services/WindowLooks.h"
+#include "ui/BackColour.h"
+#include "ui/ClickLabel.h"
+#include "ui/ControlEvents.h"
+#include "ui/DesignCanvas.h"
+#include "ui/NamedControl.h"
+#include "ui/WindowLooks.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -21,7 +22,6 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPainterPath>
-#include <QVBoxLayout>
 #include <QWindow>
 
 #include <algorithm>
@@ -71,9 +71,8 @@ class Picture : public ClickLabel {
 public:
     using Paint = std::function<void(QPainter&, const QRectF&)>;
 
-    Picture(const char* name, QWidget* parent, Paint paint) : ClickLabel(parent), paint(std::move(paint))
+    Picture(QWidget* parent, Paint paint) : ClickLabel(parent), paint(std::move(paint))
     {
-        setObjectName(QLatin1String(name));
         setFrameShadow(QFrame::Plain);
     }
 
@@ -164,10 +163,9 @@ void drawSpeaker(QPainter& painter, const QRectF& area)
 }
 
 template <class Label>
-Label* label(const char* name, const QString& text, QWidget* parent, double pointSize, bool bold)
+Label* label(const QString& name, const QString& text, QWidget* parent, double pointSize, bool bold)
 {
-    auto* made = new Label(text, parent);
-    made->setObjectName(QLatin1String(name));
+    auto* made = named(new Label(text, parent), name);
     made->setTextFormat(Qt::PlainText);
     made->setAlignment(Qt::AlignCenter);
     QFont font = made->font();
@@ -204,18 +202,14 @@ void frmStrum::buildControls()
     using control_events::OnMouseDown;
     using control_events::OnMouseMove;
 
-    canvas = new DesignCanvas(WindowWidth * Twips, WindowHeight * Twips, this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(canvas);
+    canvas = DesignCanvas::forWindow(this, WindowWidth * Twips, WindowHeight * Twips);
     OnMouseMove(canvas, [this] { Form_MouseMove(); });
     OnMouseDown(canvas, [this](int button, int shift, QPointF position) {
         const QPointF at = canvas->pixelsToTwips(position);
         Form_MouseDown(button, shift, at.x(), at.y());
     });
 
-    List1 = new QListWidget(canvas);
-    List1->setObjectName(QStringLiteral("List1"));
+    List1 = named(new QListWidget(canvas), "List1");
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
     QFont listFont = List1->font();
     listFont.setPointSizeF(8);
@@ -225,15 +219,15 @@ void frmStrum::buildControls()
     connect(List1, &QListWidget::currentRowChanged, this, &frmStrum::List1_Click);
     OnMouseMove(List1->viewport(), [this] { List1_MouseMove(); });
 
-    Image1 = new Picture("Image1", canvas, drawInstruments);
+    Image1 = named(new Picture(canvas, drawInstruments), "Image1");
     canvas->place(Image1, 2850, 180, 1245, 2250);
     OnMouseMove(Image1, [this] { Image1_MouseMove(); });
 
-    frmVoci = new Picture("frmVoci", canvas, drawPanel);
+    frmVoci = named(new Picture(canvas, drawPanel), "frmVoci");
     frmVoci->hide();
     canvas->place(frmVoci, 2850, 1200, 1245, 1230);
 
-    cmdPlaybg = new Picture("cmdPlaybg", frmVoci, drawButtonFace);
+    cmdPlaybg = named(new Picture(frmVoci, drawButtonFace), "cmdPlaybg");
     canvas->place(cmdPlaybg, 172, 30, 900, 330);
     auto* playLabel = label<ClickLabel>("cmdPlaySstru", PlayCaption, cmdPlaybg, 9, true);
     cmdPlaySstru = playLabel;
@@ -241,16 +235,14 @@ void frmStrum::buildControls()
     connect(playLabel, &ClickLabel::clicked, this, &frmStrum::cmdPlaySstru_Click);
     OnMouseMove(cmdPlaySstru, [this] { cmdPlaySstru_MouseMove(); });
 
-    bgVoci = new QWidget(frmVoci);
-    bgVoci->setObjectName(QStringLiteral("bgVoci"));
+    bgVoci = named(new QWidget(frmVoci), "bgVoci");
     canvas->place(bgVoci, 0, 420, 1245, 810);
     OnMouseMove(bgVoci, [this] { bgVoci_MouseMove(); });
     const QString voiceLetters[] = {QStringLiteral("S"), QStringLiteral("C"), QStringLiteral("T"), QStringLiteral("B")};
     const QString voiceTips[] = {QStringLiteral(" Soprano "), QStringLiteral("Clicca per inserire il contralto"),
         QStringLiteral("Clicca per inserire il tenore"), QStringLiteral("Clicca per inserire il basso")};
     for (int i = 0; i < int(VoceAttiva.size()); ++i) {
-        const QByteArray name = QStringLiteral("VoceAttiva(%1)").arg(i).toLatin1();
-        auto* voice = label<ClickLabel>(name.constData(), voiceLetters[i], bgVoci, 8, true);
+        auto* voice = label<ClickLabel>(ElementName("VoceAttiva", i), voiceLetters[i], bgVoci, 8, true);
         VoceAttiva[i] = voice;
         voice->setToolTip(voiceTips[i]);
         SetBackColour(voice, OtherVoiceColour);
@@ -261,14 +253,14 @@ void frmStrum::buildControls()
     lblVoceAttiva->setWordWrap(true);
     canvas->place(lblVoceAttiva, 45, 345, 1155, 435);
 
-    auto* testImage = new Picture("cmdTest", canvas, drawSpeaker);
+    auto* testImage = named(new Picture(canvas, drawSpeaker), "cmdTest");
     cmdTest = testImage;
     cmdTest->setToolTip(QStringLiteral(" Test "));
     canvas->place(cmdTest, 2910, 2520, 450, 450);
     connect(testImage, &ClickLabel::clicked, this, &frmStrum::cmdTest_Click);
     OnMouseMove(cmdTest, [this] { cmdTest_MouseMove(); });
 
-    cmdEscibg = new Picture("cmdEscibg", canvas, drawButtonFace);
+    cmdEscibg = named(new Picture(canvas, drawButtonFace), "cmdEscibg");
     canvas->place(cmdEscibg, 3420, 2565, 660, 375);
     auto* exitLabel = label<ClickLabel>("cmdEsci", QStringLiteral("O K"), cmdEscibg, 9, true);
     cmdEsci = exitLabel;
@@ -286,8 +278,8 @@ void frmStrum::buildControls()
 
 void frmStrum::Form_Load()
 {
-    ctx.state.InstrumentChooserOpen = true;
-    ctx.state.HoverActive = false;
+    ctx.state.windows.InstrumentChooserOpen = true;
+    ctx.state.hover.HoverActive = false;
     RitagliaForm();
     DrawGradient(this, 191, 255, 0, 255, 255, 0, QStringLiteral("ds"), QStringLiteral("i"));
     for (int program = 0; program < 128; ++program)
@@ -303,10 +295,10 @@ void frmStrum::Form_Load()
     case Mode::EarTraining:
         if (EarTrainingForChooser* window = earTraining())
             move(x(), window->Top() + pixels(BelowEarTrainingWindow));
-        selectInstrument(ctx.state.EarTrainingInstrument);
+        selectInstrument(ctx.state.instruments.EarTrainingInstrument);
         break;
     case Mode::Main:
-        selectInstrument(ctx.state.CurrentInstrument);
+        selectInstrument(ctx.state.instruments.CurrentInstrument);
         break;
     }
 }
@@ -319,9 +311,9 @@ void frmStrum::RitagliaForm()
 
 frmStrum::Mode frmStrum::mode() const
 {
-    if (ctx.state.EarTrainingOpen)
+    if (ctx.state.windows.EarTrainingOpen)
         return Mode::EarTraining;
-    if (ctx.state.ComposerOpen)
+    if (ctx.state.windows.ComposerOpen)
         return Mode::Composer;
     return Mode::Main;
 }
@@ -346,7 +338,7 @@ void frmStrum::placeBesideOpener()
 void frmStrum::showVoicePanel()
 {
     DrawGradient(bgVoci, 255, 239, 154, 255, 191, 58, QStringLiteral("ds"), QStringLiteral("i"));
-    const MessageTexts& texts = ctx.state.Texts;
+    const MessageTexts& texts = ctx.state.language.Texts;
     VoceAttiva[1]->setToolTip(texts.ContraltoVoiceTip);
     VoceAttiva[2]->setToolTip(texts.TenoreVoiceTip);
     VoceAttiva[3]->setToolTip(texts.BassoVoiceTip);
@@ -383,9 +375,9 @@ void frmStrum::List1_Click()
         return;
     switch (mode()) {
     case Mode::EarTraining:
-        ctx.state.EarTrainingInstrument = program;
+        ctx.state.instruments.EarTrainingInstrument = program;
         ctx.midi.ProgramChange(program, InstrumentChannel);
-        if (EarTrainingForChooser* window = earTraining(); window && ctx.state.PitchExerciseSelected)
+        if (EarTrainingForChooser* window = earTraining(); window && ctx.state.windows.PitchExerciseSelected)
             window->SaveLastIntoSup();
         break;
     case Mode::Composer:
@@ -393,7 +385,7 @@ void frmStrum::List1_Click()
             host->SceltaStrum(program);
         break;
     case Mode::Main:
-        ctx.state.CurrentInstrument = program;
+        ctx.state.instruments.CurrentInstrument = program;
         ctx.midi.ProgramChange(program, InstrumentChannel);
         break;
     }
@@ -459,8 +451,8 @@ void frmStrum::Form_Unload(int& cancel)
         cancel = 1;
         return;
     }
-    ctx.state.InstrumentChooserOpen = false;
-    ctx.state.HoverActive = false;
+    ctx.state.windows.InstrumentChooserOpen = false;
+    ctx.state.hover.HoverActive = false;
 }
 
 void frmStrum::Form_MouseDown(int button, int, double, double)
@@ -478,16 +470,16 @@ void frmStrum::showTestBorder(bool on)
 
 void frmStrum::switchOffLook(const char* controlName)
 {
-    QString& hovered = ctx.state.HoverControlName;
+    QString& hovered = ctx.state.hover.HoverControlName;
     const QLatin1String name(controlName);
     if (hovered.compare(name, Qt::CaseInsensitive) != 0)
         return;
     if (name == QLatin1String("cmdTest"))
         showTestBorder(false);
     else if (name == QLatin1String("cmdEsci"))
-        SetLabelButtonHover(ctx.state, cmdEscibg, cmdEsci, QStringLiteral("out"), ButtonTextColour);
+        SetLabelButtonHover(ctx.state.hover, cmdEscibg, cmdEsci, QStringLiteral("out"), ButtonTextColour);
     else if (name == QLatin1String("cmdPlaySstru"))
-        SetLabelButtonHover(ctx.state, cmdPlaybg, cmdPlaySstru, QStringLiteral("out"), ButtonTextColour);
+        SetLabelButtonHover(ctx.state.hover, cmdPlaybg, cmdPlaySstru, QStringLiteral("out"), ButtonTextColour);
     hovered.clear();
 }
 
@@ -497,23 +489,23 @@ void frmStrum::cmdEsci_MouseMove()
 {
     switchOffLook("cmdTest");
     switchOffLook("cmdPlaySstru");
-    ctx.state.HoverControlName = QStringLiteral("cmdEsci");
-    SetLabelButtonHover(ctx.state, cmdEscibg, cmdEsci, QStringLiteral("over"), ExitHoverColour);
+    ctx.state.hover.HoverControlName = QStringLiteral("cmdEsci");
+    SetLabelButtonHover(ctx.state.hover, cmdEscibg, cmdEsci, QStringLiteral("over"), ExitHoverColour);
 }
 
 void frmStrum::cmdPlaySstru_MouseMove()
 {
     switchOffLook("cmdTest");
     switchOffLook("cmdEsci");
-    ctx.state.HoverControlName = QStringLiteral("cmdPlaySstru");
-    SetLabelButtonHover(ctx.state, cmdPlaybg, cmdPlaySstru, QStringLiteral("over"), PlayHoverColour);
+    ctx.state.hover.HoverControlName = QStringLiteral("cmdPlaySstru");
+    SetLabelButtonHover(ctx.state.hover, cmdPlaybg, cmdPlaySstru, QStringLiteral("over"), PlayHoverColour);
 }
 
 void frmStrum::cmdTest_MouseMove()
 {
     switchOffLook("cmdEsci");
     switchOffLook("cmdPlaySstru");
-    ctx.state.HoverControlName = QStringLiteral("cmdTest");
+    ctx.state.hover.HoverControlName = QStringLiteral("cmdTest");
     showTestBorder(true);
 }
 
@@ -522,7 +514,7 @@ void frmStrum::Form_MouseMove()
     switchOffLook("cmdTest");
     switchOffLook("cmdEsci");
     switchOffLook("cmdPlaySstru");
-    ctx.state.HoverControlName.clear();
+    ctx.state.hover.HoverControlName.clear();
 }
 
 void frmStrum::bgVoci_MouseMove()

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Form.h"
-#include "reading/MetronomePanel.h"
+#include "metronome/MetronomePanel.h"
+#include "ui/Form.h"
 
 #include <QMainWindow>
 
@@ -142,6 +142,8 @@ private:
     void endHoverLook();
     void runAutomaticExercise();
     void SaveLastSettings();
+    void switchLanguage(const QString& languageCode);
+    void showNoteNameStyle();
 
     AppContext& ctx;
 
