@@ -1,16 +1,20 @@
 #include "platform/SystemMidiDevices.h"
 
 #include "platform/FluidSynthEngine.h"
+#include "platform/SilentAudioOutput.h"
 #include "platform/SynthAudioOutput.h"
 
 namespace {
 
+// The synthesizer as a MIDI output, playing on a sound card or, without one, into nothing.
 class SynthPort : public MidiOutPort {
 public:
     SynthPort(FluidSynthEngine& engine, std::unique_ptr<SynthAudioOutput> audio)
         : engine(engine)
         , audio(std::move(audio))
     {
+        if (!this->audio)
+            silent = std::make_unique<SilentAudioOutput>(engine);
     }
     ~SynthPort() override { engine.releaseAllNotes(); }
 
@@ -19,12 +23,14 @@ public:
     int close() override
     {
         audio.reset();
+        silent.reset();
         return midi_result::Ok;
     }
 
 private:
     FluidSynthEngine& engine;
     std::unique_ptr<SynthAudioOutput> audio;
+    std::unique_ptr<SilentAudioOutput> silent;
 };
 
 } // namespace
@@ -75,9 +81,15 @@ MidiDevices::Opened SystemMidiDevices::openSynth()
         return {nullptr, midi_result::NoSoundfont};
     engine->restart();
     auto audio = SynthAudioOutput::start(*engine, setup.audioDrivers);
-    if (!audio)
-        return {nullptr, midi_result::NoAudioOutput};
-    return {std::make_unique<SynthPort>(*engine, std::move(audio)), midi_result::Ok};
+    QString notice;
+    if (!audio && !silenceNoticeGiven) {
+        silenceNoticeGiven = true;
+        notice = QStringLiteral("No audio output could be opened (tried %1), so the program runs silently. "
+                                "Check that a sound card is connected and not held by another program, "
+                                "then start the program again.")
+                     .arg(audioDriverNames(setup.audioDrivers));
+    }
+    return {std::make_unique<SynthPort>(*engine, std::move(audio)), midi_result::Ok, notice};
 }
 
 QString SystemMidiDevices::errorText(int code)
@@ -87,10 +99,6 @@ QString SystemMidiDevices::errorText(int code)
         return QStringLiteral("No General MIDI soundfont found at %1. "
                               "Install the package timgm6mb-soundfont, or choose another MIDI device.")
             .arg(setup.soundfonts.join(QStringLiteral(" or ")));
-    case midi_result::NoAudioOutput:
-        return QStringLiteral("No audio output could be opened (tried %1). Check that a sound card is "
-                              "connected and not held by another program, or choose another MIDI device.")
-            .arg(audioDriverNames(setup.audioDrivers));
     default:
         break;
     }
