@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/SynthAudioOutput.h"
+
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -8,12 +10,10 @@ class FluidSynthEngine;
 
 // Plays a synthesizer engine into nothing, at the pace of a sound card: notes start, ring and
 // end as they would be heard, so the synthesizer works on a machine without any audio output.
-class SilentAudioOutput {
+class SilentAudioOutput : public SynthAudioOutput {
 public:
     explicit SilentAudioOutput(FluidSynthEngine& engine);
-    ~SilentAudioOutput();
-    SilentAudioOutput(const SilentAudioOutput&) = delete;
-    SilentAudioOutput& operator=(const SilentAudioOutput&) = delete;
+    ~SilentAudioOutput() override;
 
 private:
     void run();

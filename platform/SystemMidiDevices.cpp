@@ -13,8 +13,6 @@ public:
         : engine(engine)
         , audio(std::move(audio))
     {
-        if (!this->audio)
-            silent = std::make_unique<SilentAudioOutput>(engine);
     }
     ~SynthPort() override { engine.releaseAllNotes(); }
 
@@ -23,14 +21,12 @@ public:
     int close() override
     {
         audio.reset();
-        silent.reset();
         return midi_result::Ok;
     }
 
 private:
     FluidSynthEngine& engine;
     std::unique_ptr<SynthAudioOutput> audio;
-    std::unique_ptr<SilentAudioOutput> silent;
 };
 
 } // namespace
@@ -80,14 +76,17 @@ MidiDevices::Opened SystemMidiDevices::openSynth()
     if (!engine->hasSoundfont() && !engine->loadSoundfont(setup.soundfonts))
         return {nullptr, midi_result::NoSoundfont};
     engine->restart();
-    auto audio = SynthAudioOutput::start(*engine, setup.audioDrivers);
+    std::unique_ptr<SynthAudioOutput> audio = SynthAudioOutput::start(*engine, setup.audioDrivers);
     QString notice;
-    if (!audio && !silenceNoticeGiven) {
-        silenceNoticeGiven = true;
-        notice = QStringLiteral("No audio output could be opened (tried %1), so the program runs silently. "
-                                "Check that a sound card is connected and not held by another program, "
-                                "then start the program again.")
-                     .arg(audioDriverNames(setup.audioDrivers));
+    if (!audio) {
+        audio = std::make_unique<SilentAudioOutput>(*engine);
+        if (!silenceNoticeGiven) {
+            silenceNoticeGiven = true;
+            notice = QStringLiteral("No audio output could be opened (tried %1), so the program runs silently. "
+                                    "Check that a sound card is connected and not held by another program, "
+                                    "then start the program again.")
+                         .arg(audioDriverNames(setup.audioDrivers));
+        }
     }
     return {std::make_unique<SynthPort>(*engine, std::move(audio)), midi_result::Ok, notice};
 }
