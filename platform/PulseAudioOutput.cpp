@@ -20,7 +20,7 @@ constexpr int RealtimePriority = 60;
 
 std::unique_ptr<PulseAudioOutput> PulseAudioOutput::start(FluidSynthEngine& engine)
 {
-    const pa_sample_spec spec{PA_SAMPLE_S16LE, FluidSynthEngine::SampleRate, 2};
+    const pa_sample_spec format{PA_SAMPLE_S16LE, FluidSynthEngine::SampleRate, 2};
     pa_buffer_attr buffer{};
     buffer.maxlength = std::uint32_t(-1);
     buffer.tlength = std::uint32_t(FluidSynthEngine::SampleRate * BytesPerFrame * QueuedMilliseconds / 1000);
@@ -28,7 +28,7 @@ std::unique_ptr<PulseAudioOutput> PulseAudioOutput::start(FluidSynthEngine& engi
     buffer.minreq = std::uint32_t(-1);
     buffer.fragsize = std::uint32_t(-1);
     int error = 0;
-    pa_simple* stream = pa_simple_new(nullptr, "Varimbo", PA_STREAM_PLAYBACK, nullptr, "Built-in synthesizer", &spec,
+    pa_simple* stream = pa_simple_new(nullptr, "Varimbo", PA_STREAM_PLAYBACK, nullptr, "Built-in synthesizer", &format,
         nullptr, &buffer, &error);
     if (!stream)
         return nullptr;

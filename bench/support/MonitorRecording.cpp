@@ -87,7 +87,7 @@ std::optional<double> PrivateSoundServer::sinkLatency() const
 
 std::unique_ptr<MonitorRecorder> MonitorRecorder::start(const QString& serverAddress)
 {
-    const pa_sample_spec spec{PA_SAMPLE_S16LE, SampleRate, 2};
+    const pa_sample_spec format{PA_SAMPLE_S16LE, SampleRate, 2};
     pa_buffer_attr buffer{};
     buffer.maxlength = std::uint32_t(-1);
     buffer.tlength = std::uint32_t(-1);
@@ -98,7 +98,7 @@ std::unique_ptr<MonitorRecorder> MonitorRecorder::start(const QString& serverAdd
     for (int attempt = 0; attempt < 50; ++attempt) {
         int error = 0;
         if (pa_simple* stream = pa_simple_new(server.constData(), "varimbo benchmark", PA_STREAM_RECORD, "v.monitor",
-                "monitor", &spec, nullptr, &buffer, &error))
+                "monitor", &format, nullptr, &buffer, &error))
             return std::unique_ptr<MonitorRecorder>(new MonitorRecorder(stream));
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
