@@ -1,5 +1,6 @@
 // How long the built-in synthesizer takes to get ready, and how soon a note is heard.
 #include "platform/desktop/FluidSynthEngine.h"
+#include "platform/desktop/PulseAudioOutput.h"
 
 #include <algorithm>
 #include <chrono>
@@ -28,19 +29,20 @@ double medianSoundfontLoadMs(int loads)
     return times[times.size() / 2];
 }
 
-// Frames rendered, period by period as the sound card asks for them, from a note-on to the
+// Frames rendered, block by block as the sound server asks for them, from a note-on to the
 // first sample clearly above the dither noise.
 int framesUntilSound(FluidSynthEngine& engine, std::uint32_t noteOn)
 {
     constexpr int Threshold = 64;
-    constexpr int MaxPeriods = 200;
-    std::vector<std::int16_t> period(2 * FluidSynthEngine::PeriodSize);
+    constexpr int MaxBlocks = 400;
+    constexpr int Block = PulseAudioOutput::BlockFrames;
+    std::vector<std::int16_t> block(2 * Block);
     engine.play(noteOn);
-    for (int p = 0; p < MaxPeriods; ++p) {
-        engine.render(period.data(), FluidSynthEngine::PeriodSize);
-        const auto loud = std::find_if(period.begin(), period.end(), [](std::int16_t s) { return std::abs(s) > Threshold; });
-        if (loud != period.end())
-            return p * FluidSynthEngine::PeriodSize + int(loud - period.begin()) / 2;
+    for (int b = 0; b < MaxBlocks; ++b) {
+        engine.render(block.data(), Block);
+        const auto loud = std::find_if(block.begin(), block.end(), [](std::int16_t s) { return std::abs(s) > Threshold; });
+        if (loud != block.end())
+            return b * Block + int(loud - block.begin()) / 2;
     }
     return -1;
 }
@@ -58,9 +60,13 @@ int main()
     engine.loadSoundfont(generalMidiSoundfonts());
     const int frames = framesUntilSound(engine, 0x643C90); // middle C, velocity 100, channel 1
 
+    // A note-on waits for the block being rendered, then for the sound queued ahead of it.
+    const double soundMs = 1000.0 * frames / FluidSynthEngine::SampleRate;
+    const double blockMs = 1000.0 * PulseAudioOutput::BlockFrames / FluidSynthEngine::SampleRate;
+    const double bufferMs = PulseAudioOutput::QueuedMilliseconds;
     std::printf("soundfont_load_ms: %.1f ms\n", loadMs);
-    std::printf("note_on_to_sound_ms: %.2f ms\n", 1000.0 * frames / FluidSynthEngine::SampleRate);
-    std::printf("output_buffer_ms: %.2f ms\n",
-        1000.0 * FluidSynthEngine::Periods * FluidSynthEngine::PeriodSize / FluidSynthEngine::SampleRate);
+    std::printf("note_on_to_sound_ms: %.2f ms\n", soundMs);
+    std::printf("output_buffer_ms: %.2f ms\n", bufferMs);
+    std::printf("note_on_to_audible_ms: %.2f ms (up to %.2f ms)\n", soundMs + bufferMs, soundMs + blockMs + bufferMs);
     return frames < 0 ? 1 : 0;
 }

@@ -235,8 +235,15 @@ bool frmConfMetro::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != txtPattern || event->type() != QEvent::KeyPress)
         return Form<QDialog>::eventFilter(watched, event);
-    // Only keys that type a character pass the filter; arrows, Delete and Home edit as usual.
-    const QString typed = static_cast<QKeyEvent*>(event)->text();
+    // Only keys that type a character pass the filter; arrows, Delete and Home edit as usual,
+    // and Tab moves on to the next control as from every other box.
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+        return false;
+    QString typed = key->text();
+    // A letter typed with Ctrl is its control code, whatever text the platform gives it.
+    if ((key->modifiers() & Qt::ControlModifier) && key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z)
+        typed = QChar(key->key() - Qt::Key_A + 1);
     if (typed.size() != 1)
         return false;
     const int original = typed.at(0).unicode();

@@ -103,24 +103,36 @@ void StaffDrawing::fill(const QPainterPath& path, qreal scale, QPointF from, QPo
         painter.strokePath(placed, QPen(painter.pen().color(), outline));
 }
 
+void StaffDrawing::drawRule(int step, qreal left, qreal right) const
+{
+    // Laid out on the device's own pixels: a line between two pixel rows would come out grey
+    // and doubled, and each line might get a different thickness.
+    bool invertible = false;
+    const QTransform toDevice = painter.deviceTransform();
+    const QTransform fromDevice = toDevice.inverted(&invertible);
+    if (!invertible)
+        return;
+    const QPointF start = toDevice.map(QPointF(left, stepY(step)));
+    const QPointF end = toDevice.map(QPointF(right, stepY(step)));
+    const qreal thickness = std::max(1.0, std::round(spacing / 10 * std::abs(toDevice.m22())));
+    const qreal top = std::round(start.y() - thickness / 2);
+    const qreal x0 = std::round(std::min(start.x(), end.x()));
+    const qreal x1 = std::round(std::max(start.x(), end.x()));
+    painter.fillRect(fromDevice.mapRect(QRectF(x0, top, x1 - x0, thickness)), painter.pen().color());
+}
+
 void StaffDrawing::drawLines(qreal left, qreal right) const
 {
-    painter.save();
-    painter.setPen(QPen(painter.pen().color(), std::max(1.0, std::round(spacing / 10)), Qt::SolidLine, Qt::FlatCap));
     for (int step = 0; step <= 8; step += 2)
-        painter.drawLine(QPointF(left, stepY(step)), QPointF(right, stepY(step)));
-    painter.restore();
+        drawRule(step, left, right);
 }
 
 void StaffDrawing::drawLedgerLines(int step, qreal left, qreal right) const
 {
-    painter.save();
-    painter.setPen(QPen(painter.pen().color(), std::max(1.0, std::round(spacing / 7)), Qt::SolidLine, Qt::FlatCap));
     for (int s = -2; s >= step; s -= 2)
-        painter.drawLine(QPointF(left, stepY(s)), QPointF(right, stepY(s)));
+        drawRule(s, left, right);
     for (int s = 10; s <= step; s += 2)
-        painter.drawLine(QPointF(left, stepY(s)), QPointF(right, stepY(s)));
-    painter.restore();
+        drawRule(s, left, right);
 }
 
 qreal StaffDrawing::drawClef(Clef clef, qreal x) const

@@ -54,6 +54,8 @@ private:
     // Fills a glyph scaled by scale, moving its point `from` (in glyph units) to `to`;
     // a non-zero outline also strokes its edge with a pen that wide.
     void fill(const QPainterPath& path, qreal scale, QPointF from, QPointF to, qreal outline = 0) const;
+    // A staff or ledger line at a step: all of one thickness, on whole device pixels.
+    void drawRule(int step, qreal left, qreal right) const;
     void drawLedgerLines(int step, qreal left, qreal right) const;
     // Draws a head glyph and its ledger lines; returns the head's right edge.
     qreal drawHead(const QPainterPath& head, int step, qreal x) const;

@@ -9,7 +9,8 @@ public:
     virtual ~Clock() = default;
 
     virtual double now() const = 0;
-    // Blocks until t. No user input is handled meanwhile, but windows keep repainting.
+    // Blocks until t. Windows keep repainting; every other event (input, timers, posted
+    // events, close requests) waits, in its order, for the next pump.
     virtual void sleepUntil(double t) = 0;
     // Lets pending events run once.
     virtual void pumpEvents() = 0;

@@ -16,8 +16,6 @@ QString standardMidiErrorText(int code)
         return QStringLiteral("The MIDI output cannot play this message.");
     case midi_result::NoSoundfont:
         return QStringLiteral("The built-in synthesizer found no General MIDI soundfont.");
-    case midi_result::NoAudioOutput:
-        return QStringLiteral("The built-in synthesizer could not open any audio output.");
     case midi_result::PortGone:
         return QStringLiteral("The MIDI port is no longer there. "
                               "Reconnect the device, then choose it again in the MIDI device dialog.");

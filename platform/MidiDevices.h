@@ -15,7 +15,6 @@ constexpr int BadDeviceId = 2;   // no device has this id
 constexpr int InvalidHandle = 5; // no output is open
 constexpr int BadMessage = 11;   // the device cannot play this message
 constexpr int NoSoundfont = 12;  // the built-in synthesizer found no soundfont it could load
-constexpr int NoAudioOutput = 13; // the built-in synthesizer found no sound card to play on
 constexpr int PortGone = 68;     // the MIDI port has disappeared since it was listed
 }
 
@@ -38,8 +37,15 @@ public:
 class MidiDevices {
 public:
     struct Opened {
+        Opened(std::unique_ptr<MidiOutPort> port, int result, QString notice = {})
+            : port(std::move(port)), result(result), notice(std::move(notice))
+        {
+        }
+
         std::unique_ptr<MidiOutPort> port; // null unless result is Ok
-        int result = midi_result::Ok;
+        int result;
+        // Something the user should know about the device that did open; "" mostly.
+        QString notice;
     };
 
     virtual ~MidiDevices() = default;

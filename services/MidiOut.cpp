@@ -26,6 +26,8 @@ bool MidiOut::OpenMidiOut(int deviceId)
     }
     port = std::move(opened.port);
     output.MidiOutHandle = ++lastHandle;
+    if (!opened.notice.isEmpty())
+        dialogs.message(opened.notice);
     return true;
 }
 

@@ -1,10 +1,12 @@
 #include "services/SettingsStore.h"
 
 #include "platform/Dialogs.h"
+#include "services/IniText.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSettings>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -14,12 +16,12 @@ constexpr int NotFound = 2;
 constexpr int AccessDenied = 5;
 constexpr int InvalidData = 13;
 
-QString valueText(const QVariant& value)
+// Replaces the file as a whole, so that a failed write leaves the previous file intact.
+void WriteWhole(const QString& path, const QByteArray& text)
 {
-    // An unquoted value holding commas comes back from the INI reader as a list.
-    if (value.typeId() == QMetaType::QStringList)
-        return value.toStringList().join(QLatin1Char(','));
-    return value.toString();
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size())
+        file.commit();
 }
 
 } // namespace
@@ -43,25 +45,27 @@ bool SettingsStore::exists() const
 
 QString SettingsStore::ReadRegString(const QString& name)
 {
-    const QFileInfo file(path);
-    if (!file.isFile()) {
+    if (!QFileInfo(path).isFile()) {
         reportReadError("Error1 Opening key: ", NotFound);
         return {};
     }
-    if (!file.isReadable()) {
+    // Read and parsed afresh at every call: nothing of an earlier read is kept.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
         reportReadError("Error1 Opening key: ", AccessDenied);
         return {};
     }
-    QSettings settings(path, QSettings::IniFormat);
-    if (settings.status() != QSettings::NoError) {
+    const auto values = ini_text::ReadGeneralValues(file.readAll());
+    if (!values) {
         reportReadError("Error3 Querying key: ", InvalidData);
         return {};
     }
-    if (!settings.contains(name)) {
+    const auto value = values->constFind(name);
+    if (value == values->cend()) {
         reportReadError("Error2 Querying key: ", NotFound);
         return {};
     }
-    QString text = valueText(settings.value(name));
+    QString text = *value;
     const qsizetype nul = text.indexOf(QChar(u'\0'));
     if (nul >= 0)
         text.truncate(nul);
@@ -70,21 +74,20 @@ QString SettingsStore::ReadRegString(const QString& name)
 
 void SettingsStore::WriteRegString(const QString& name, const QString& text)
 {
-    const QFileInfo file(path);
-    if (!file.isFile() || !file.isWritable())
+    const QFileInfo info(path);
+    QFile file(path);
+    if (!info.isFile() || !info.isWritable() || !file.open(QIODevice::ReadOnly))
         return;
-    QSettings settings(path, QSettings::IniFormat);
-    settings.setValue(name, text);
-    settings.sync();
+    WriteWhole(path, ini_text::WithGeneralValue(file.readAll(), name, text));
 }
 
 void SettingsStore::createWithDefaults(const QMap<QString, QString>& values)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSettings settings(path, QSettings::IniFormat);
+    QByteArray text;
     for (auto it = values.begin(); it != values.end(); ++it)
-        settings.setValue(it.key(), it.value());
-    settings.sync();
+        text = ini_text::WithGeneralValue(text, it.key(), it.value());
+    WriteWhole(path, text);
 }
 
 void SettingsStore::reportReadError(const char* prefix, int code)

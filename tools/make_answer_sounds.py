@@ -7,7 +7,8 @@
                        band-limited square waves around A2 with a small
                        downward glide
 
-Both files are PCM 16-bit mono, 22050 Hz, a few KB each.  Every sound
+Both files are PCM 16-bit mono, 22050 Hz, a few KB each, peaking near
+the level of the program's exercise notes (about -10 dBFS).  Every sound
 starts and ends exactly at zero, with a short fade-in and fade-out, so
 there are no clicks.  The output is deterministic: running the script
 again rewrites byte-identical files.
@@ -28,6 +29,11 @@ import wave
 
 RATE = 22050          # samples per second
 TWO_PI = 2.0 * math.pi
+# Peaks as a fraction of full scale: near -10 dBFS, the level of the synthesizer's exercise
+# notes, so that neither answer sound startles. The buzz sounds louder than the chime at the
+# same peak, so it peaks a little lower (-12 dBFS).
+RIGHT_PEAK = 0.32
+WRONG_PEAK = 0.25
 
 
 def fade(i, n, fade_in, fade_out):
@@ -72,7 +78,7 @@ def make_right(duration=0.30):
         s = (chime_tone(t, 880.0, 0.000, 0.150, 0.060)
              + chime_tone(t, 1318.51, 0.085, 0.215, 0.075))
         out.append(s * fade(i, n, int(0.002 * RATE), int(0.020 * RATE)))
-    return normalise(out, 0.70)
+    return normalise(out, RIGHT_PEAK)
 
 
 def square_band_limited(phase, freq, ceiling):
@@ -101,7 +107,7 @@ def make_wrong(duration=0.35):
         out.append(s * env * fade(i, n, int(0.008 * RATE), int(0.080 * RATE)))
         p1 += TWO_PI * f1 / RATE
         p2 += TWO_PI * f2 / RATE
-    return normalise(out, 0.60)
+    return normalise(out, WRONG_PEAK)
 
 
 def normalise(samples, peak):

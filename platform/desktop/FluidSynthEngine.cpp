@@ -18,6 +18,7 @@ FluidSynthEngine::FluidSynthEngine()
     fluid_settings_setint(fluidSettings, "audio.period-size", PeriodSize);
     fluid_settings_setint(fluidSettings, "audio.periods", Periods);
     fluidSynth = new_fluid_synth(fluidSettings);
+    balancePercussion();
 }
 
 FluidSynthEngine::~FluidSynthEngine()
@@ -67,6 +68,14 @@ void FluidSynthEngine::releaseAllNotes()
 void FluidSynthEngine::restart()
 {
     fluid_synth_system_reset(fluidSynth);
+    balancePercussion();
+}
+
+void FluidSynthEngine::balancePercussion()
+{
+    constexpr int PercussionChannel = 9;
+    constexpr int ChannelVolume = 7;
+    fluid_synth_cc(fluidSynth, PercussionChannel, ChannelVolume, PercussionVolume);
 }
 
 void FluidSynthEngine::render(std::int16_t* samples, int frames)

@@ -13,9 +13,14 @@ typedef struct _fluid_synth_t fluid_synth_t;
 class FluidSynthEngine {
 public:
     static constexpr int SampleRate = 48000;
+    // The periods of FluidSynth's own audio drivers (ALSA, SDL).
     static constexpr int PeriodSize = 256;
     static constexpr int Periods = 2;
-    static constexpr double Gain = 0.6;
+    // An exercise note (velocity 100) peaks near -10 dBFS, leaving room for chords and accents.
+    static constexpr double Gain = 1.9;
+    // General MIDI drum kits sound far louder than melodic notes: the percussion channel's
+    // volume (12 dB below the default) brings the metronome's clicks to the notes' level.
+    static constexpr int PercussionVolume = 50;
 
     FluidSynthEngine();
     ~FluidSynthEngine();
@@ -40,6 +45,8 @@ public:
     fluid_synth_t* synth() const { return fluidSynth; }
 
 private:
+    void balancePercussion();
+
     fluid_settings_t* fluidSettings;
     fluid_synth_t* fluidSynth;
     int soundfontId = -1;

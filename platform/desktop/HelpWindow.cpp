@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -28,6 +29,12 @@ void HelpWindow::create()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser);
     window->resize(720, 640);
+    // Closes as help viewers do, with Esc and with Ctrl+W.
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        auto* shortcut = new QShortcut(key, window);
+        shortcut->setContext(Qt::WindowShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, window, &QWidget::close);
+    }
 }
 
 void HelpWindow::open(const QString& file, int context)

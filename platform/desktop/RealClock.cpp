@@ -1,5 +1,7 @@
 #include "platform/desktop/RealClock.h"
 
+#include "platform/desktop/PaintingOnly.h"
+
 #include <QCoreApplication>
 #include <QTimer>
 
@@ -33,8 +35,8 @@ void RealClock::sleepUntil(double t)
 {
     for (;;) {
         double remaining = t - now();
-        if (remaining > RepaintGuard && QCoreApplication::instance()) {
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (remaining > RepaintGuard) {
+            RunPaintingOnly();
             remaining = t - now();
         }
         if (remaining <= 0)

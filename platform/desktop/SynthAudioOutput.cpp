@@ -1,12 +1,14 @@
 #include "platform/desktop/SynthAudioOutput.h"
 
 #include "platform/desktop/FluidSynthEngine.h"
+#include "platform/desktop/PulseAudioOutput.h"
 
 #include <SDL.h>
 #include <fluidsynth.h>
 
 namespace {
 
+const QString PulseAudio = QStringLiteral("pulseaudio");
 const QString Sdl2 = QStringLiteral("sdl2");
 
 // FluidSynth's SDL2 driver plays only once the program has started SDL's audio.
@@ -21,18 +23,37 @@ void releaseDriver(const QString& driver)
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+// One of FluidSynth's own audio drivers.
+class FluidDriverOutput : public SynthAudioOutput {
+public:
+    FluidDriverOutput(fluid_audio_driver_t* driver, QString name)
+        : driver(driver)
+        , name(std::move(name))
+    {
+    }
+    ~FluidDriverOutput() override
+    {
+        delete_fluid_audio_driver(driver);
+        releaseDriver(name);
+    }
+
+private:
+    fluid_audio_driver_t* driver;
+    QString name;
+};
+
 } // namespace
 
 QStringList desktopAudioDrivers()
 {
-    return {QStringLiteral("pulseaudio"), QStringLiteral("alsa"), Sdl2};
+    return {PulseAudio, QStringLiteral("alsa"), Sdl2};
 }
 
 QString audioDriverNames(const QStringList& drivers)
 {
     QStringList names;
     for (const QString& driver : drivers) {
-        if (driver == QLatin1String("pulseaudio"))
+        if (driver == PulseAudio)
             names << QStringLiteral("PulseAudio");
         else
             names << driver.toUpper();
@@ -43,25 +64,19 @@ QString audioDriverNames(const QStringList& drivers)
 std::unique_ptr<SynthAudioOutput> SynthAudioOutput::start(FluidSynthEngine& engine, const QStringList& drivers)
 {
     for (const QString& driver : drivers) {
+        // The sound server gets a stream of our own, whose queue and blocks we choose.
+        if (driver == PulseAudio) {
+            if (auto output = PulseAudioOutput::start(engine))
+                return output;
+            continue;
+        }
         if (fluid_settings_setstr(engine.settings(), "audio.driver", driver.toLatin1().constData()) != FLUID_OK)
             continue;
         if (!prepareDriver(driver))
             continue;
         if (fluid_audio_driver_t* opened = new_fluid_audio_driver(engine.settings(), engine.synth()))
-            return std::unique_ptr<SynthAudioOutput>(new SynthAudioOutput(opened, driver));
+            return std::make_unique<FluidDriverOutput>(opened, driver);
         releaseDriver(driver);
     }
     return nullptr;
-}
-
-SynthAudioOutput::SynthAudioOutput(fluid_audio_driver_t* driver, QString name)
-    : driver(driver)
-    , name(std::move(name))
-{
-}
-
-SynthAudioOutput::~SynthAudioOutput()
-{
-    delete_fluid_audio_driver(driver);
-    releaseDriver(name);
 }

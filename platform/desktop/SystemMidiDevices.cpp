@@ -1,10 +1,12 @@
 #include "platform/desktop/SystemMidiDevices.h"
 
 #include "platform/desktop/FluidSynthEngine.h"
+#include "platform/desktop/SilentAudioOutput.h"
 #include "platform/desktop/SynthAudioOutput.h"
 
 namespace {
 
+// The synthesizer as a MIDI output, playing on a sound card or, without one, into nothing.
 class SynthPort : public MidiOutPort {
 public:
     SynthPort(FluidSynthEngine& engine, std::unique_ptr<SynthAudioOutput> audio)
@@ -74,10 +76,19 @@ MidiDevices::Opened SystemMidiDevices::openSynth()
     if (!engine->hasSoundfont() && !engine->loadSoundfont(setup.soundfonts))
         return {nullptr, midi_result::NoSoundfont};
     engine->restart();
-    auto audio = SynthAudioOutput::start(*engine, setup.audioDrivers);
-    if (!audio)
-        return {nullptr, midi_result::NoAudioOutput};
-    return {std::make_unique<SynthPort>(*engine, std::move(audio)), midi_result::Ok};
+    std::unique_ptr<SynthAudioOutput> audio = SynthAudioOutput::start(*engine, setup.audioDrivers);
+    QString notice;
+    if (!audio) {
+        audio = std::make_unique<SilentAudioOutput>(*engine);
+        if (!silenceNoticeGiven) {
+            silenceNoticeGiven = true;
+            notice = QStringLiteral("No audio output could be opened (tried %1), so the program runs silently. "
+                                    "Check that a sound card is connected and not held by another program, "
+                                    "then start the program again.")
+                         .arg(audioDriverNames(setup.audioDrivers));
+        }
+    }
+    return {std::make_unique<SynthPort>(*engine, std::move(audio)), midi_result::Ok, notice};
 }
 
 QString SystemMidiDevices::errorText(int code)
@@ -87,10 +98,6 @@ QString SystemMidiDevices::errorText(int code)
         return QStringLiteral("No General MIDI soundfont found at %1. "
                               "Install the package timgm6mb-soundfont, or choose another MIDI device.")
             .arg(setup.soundfonts.join(QStringLiteral(" or ")));
-    case midi_result::NoAudioOutput:
-        return QStringLiteral("No audio output could be opened (tried %1). Check that a sound card is "
-                              "connected and not held by another program, or choose another MIDI device.")
-            .arg(audioDriverNames(setup.audioDrivers));
     default:
         break;
     }

@@ -18,6 +18,7 @@ SynthSetup desktopSynthSetup();
 
 // The program's MIDI outputs on a Linux desktop: the MIDI mapper (-1) and device 0 are the
 // built-in synthesizer, devices 1 .. count() - 1 the ALSA sequencer ports found by count().
+// When no audio driver of the set-up opens, the synthesizer still opens and plays into nothing.
 class SystemMidiDevices : public MidiDevices {
 public:
     explicit SystemMidiDevices(SynthSetup setup = desktopSynthSetup());
@@ -34,6 +35,8 @@ private:
     SynthSetup setup;
     // Loaded at the first opening and kept, so that switching devices does not reload the sounds.
     std::unique_ptr<FluidSynthEngine> engine;
+    // Running silently is said once per run, not at every opening.
+    bool silenceNoticeGiven = false;
     MidiFailureNotes failureNotes;
     AlsaMidiPorts alsa{failureNotes};
     QStringList portNames;

@@ -1,11 +1,18 @@
 #include "platform/virtual/VirtualClock.h"
 
+#include "platform/desktop/PaintingOnly.h"
+
 #include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
 
 #include <algorithm>
+#include <memory>
 
 void VirtualClock::sleepUntil(double t)
 {
+    queueArrivalsDueBy(t);
+    RunPaintingOnly();
     current = std::max(current, t);
 }
 
@@ -28,10 +35,38 @@ void VirtualClock::waitEventsUntil(double t, const std::function<bool()>& done)
 
 void VirtualClock::at(double t, std::function<void()> action)
 {
+    schedule({t, std::move(action)});
+}
+
+void VirtualClock::postAt(double t, QObject* receiver, QEvent* event)
+{
+    const std::shared_ptr<QEvent> held(event);
+    schedule({t, [receiver = QPointer<QObject>(receiver), held] {
+                  if (receiver)
+                      QCoreApplication::postEvent(receiver, held->clone());
+              },
+        true});
+}
+
+void VirtualClock::schedule(ScheduledAction action)
+{
     // Stable order: actions at the same moment run in the order they were scheduled.
-    auto position = std::upper_bound(actions.begin(), actions.end(), t,
+    auto position = std::upper_bound(actions.begin(), actions.end(), action.time,
         [](double time, const ScheduledAction& a) { return time < a.time; });
-    actions.insert(position, {t, std::move(action)});
+    actions.insert(position, std::move(action));
+}
+
+void VirtualClock::queueArrivalsDueBy(double t)
+{
+    for (auto it = actions.begin(); it != actions.end() && it->time <= t;) {
+        if (!it->arrival) {
+            ++it;
+            continue;
+        }
+        const std::function<void()> queue = std::move(it->action);
+        it = actions.erase(it);
+        queue();
+    }
 }
 
 bool VirtualClock::runNextActionDueBy(double t)
@@ -42,5 +77,8 @@ bool VirtualClock::runNextActionDueBy(double t)
     actions.erase(actions.begin());
     current = std::max(current, next.time);
     next.action();
+    // An event that arrived runs before anything that comes later.
+    if (next.arrival && QCoreApplication::instance())
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
     return true;
 }

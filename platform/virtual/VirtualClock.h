@@ -5,9 +5,12 @@
 #include <functional>
 #include <vector>
 
+class QEvent;
+class QObject;
+
 // Time that jumps: sleeping advances it at once. Scheduled actions stand in for the user:
 // each runs at the first pump (or event wait) that time has reached, with time set to
-// the action's own moment.
+// the action's own moment. As on the real clock, a sleep lets windows repaint and nothing else.
 class VirtualClock : public Clock {
 public:
     explicit VirtualClock(double start = 0.0) : current(start) {}
@@ -18,6 +21,9 @@ public:
     void waitEventsUntil(double t, const std::function<bool()>& done = {}) override;
 
     void at(double t, std::function<void()> action);
+    // An event from outside (a click, a close request) that reaches the queue at t, also in
+    // the middle of a sleep; like any queued event it runs at the next pump. Takes the event.
+    void postAt(double t, QObject* receiver, QEvent* event);
     void advance(double seconds) { sleepUntil(current + seconds); }
     bool hasPendingActions() const { return !actions.empty(); }
 
@@ -25,8 +31,12 @@ private:
     struct ScheduledAction {
         double time;
         std::function<void()> action;
+        // Only queues an event, so it may run while a sleep holds everything else.
+        bool arrival = false;
     };
+    void schedule(ScheduledAction action);
     bool runNextActionDueBy(double t);
+    void queueArrivalsDueBy(double t);
 
     double current;
     std::vector<ScheduledAction> actions;

@@ -136,6 +136,23 @@ TEST_F(frmConfMetroTest, PatternBoxTakesOnlyABCAndBackspaceFoldingCapitalsUpToTw
     }
 }
 
+TEST_F(frmConfMetroTest, TabAndShiftTabLeaveThePatternBoxButControlLettersAreSwallowed)
+{
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    for (const Qt::KeyboardModifiers shift : {Qt::NoModifier, Qt::ShiftModifier}) {
+        pattern()->setText("ab");
+        pattern()->setFocus();
+        // Ctrl+A does not select the text for the next letter to replace.
+        QTest::keyClick(pattern(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(pattern(), Qt::Key_C);
+        QTest::keyClick(pattern(), Qt::Key_Tab, shift);
+        EXPECT_FALSE(pattern()->hasFocus()) << int(shift);
+        EXPECT_EQ(pattern()->text(), "abc") << int(shift);
+    }
+}
+
 struct ClosingCase {
     const char* what;
     std::function<void(frmConfMetroTest&)> choose;

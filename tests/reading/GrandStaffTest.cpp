@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
+#include <vector>
+
 namespace {
 
 using namespace staff_layout;
@@ -76,11 +80,60 @@ TEST(GrandStaffTest, ShownNoteDrawsOnlyWithinItsOwnRegion)
         const QRect ink = picture.inkBeyondTheEmptyStaff();
         EXPECT_FALSE(ink.isEmpty()) << position;
         EXPECT_TRUE(picture.pixelRegion(position).contains(ink)) << position;
-        // every ledger line the note needs is drawn, out to the staff
+        // every ledger line the note needs is drawn, out to the staff (lines keep to whole
+        // pixel rows, so each may stand up to a row away from its exact height)
         const double scale = double(picture.staff->width()) / StaffWidth;
         for (const int ledger : LedgerLinePositions(position)) {
-            const int y = qRound(NoteY(ledger) * scale);
-            EXPECT_TRUE(ink.top() <= y && y <= ink.bottom()) << position << " ledger " << ledger;
+            const int y = int(std::floor(NoteY(ledger) * scale));
+            EXPECT_TRUE(ink.top() <= y + 1 && y - 1 <= ink.bottom()) << position << " ledger " << ledger;
+        }
+    }
+}
+
+// The ink runs down one column of pixels, as their thicknesses; nothing when a pixel is
+// neither ink nor paper, as a line between two pixel rows leaves it.
+std::optional<std::vector<int>> InkRuns(const QImage& picture, int x, int top, int bottom)
+{
+    std::vector<int> runs;
+    bool inInk = false;
+    for (int y = top; y <= bottom; ++y) {
+        const int grey = qGray(picture.pixel(x, y));
+        const bool ink = grey <= qGray(GrandStaff::Ink.rgb()) + 30;
+        if (!ink && grey < qGray(GrandStaff::Paper.rgb()) - 30)
+            return std::nullopt;
+        if (ink && !inInk)
+            runs.push_back(0);
+        if (ink)
+            ++runs.back();
+        inInk = ink;
+    }
+    return runs;
+}
+
+TEST(GrandStaffTest, StaffAndLedgerLinesFallOnWholePixelsWithOneThickness)
+{
+    for (const double zoom : {1.0, 1.37, 2.0}) {
+        for (const int position : {40, 64}) {
+            StaffOnCanvas picture(zoom);
+            picture.showOnly(position);
+            const QImage image = picture.staff->grab().toImage();
+            const double scale = double(picture.staff->width()) / StaffWidth;
+
+            // between two columns only the staff lines cross
+            const auto staffRuns = InkRuns(image, qRound((ClefWidth + 3 * ColumnWidth) * scale), 0, image.height() - 1);
+            ASSERT_TRUE(staffRuns.has_value()) << zoom;
+            ASSERT_EQ(staffRuns->size(), 10u) << zoom;
+            const int thickness = staffRuns->front();
+            EXPECT_EQ(*staffRuns, std::vector<int>(10, thickness)) << zoom;
+
+            // beside the note head only its ledger lines
+            const double spacing = LineSpacing(ClefOf(position));
+            const QRect region = picture.pixelRegion(position);
+            const auto ledgerRuns = InkRuns(image, qRound((NoteX(position) - 0.85 * spacing) * scale),
+                region.top() + 1, region.bottom() - 1);
+            ASSERT_TRUE(ledgerRuns.has_value()) << zoom << " " << position;
+            EXPECT_EQ(*ledgerRuns, std::vector<int>(LedgerLinePositions(position).size(), thickness))
+                << zoom << " " << position;
         }
     }
 }

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QScrollBar>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QUrl>
@@ -67,6 +68,21 @@ TEST_F(HelpWindowTest, MissingFileIsNamedInTheWindow)
     const QString shown = helpWindows().front()->findChild<QTextBrowser*>("helpText")->toPlainText();
     EXPECT_TRUE(shown.contains("Help file not found")) << shown.toStdString();
     EXPECT_TRUE(shown.contains(missing));
+}
+
+TEST_F(HelpWindowTest, EscAndCtrlWCloseTheWindow)
+{
+    for (const auto& [key, modifiers] :
+        {std::pair(Qt::Key_Escape, Qt::NoModifier), std::pair(Qt::Key_W, Qt::ControlModifier)}) {
+        help.open(helpFile(), 2);
+        ASSERT_EQ(helpWindows().size(), 1);
+        QWidget* window = helpWindows().front();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+
+        QTest::keyClick(window->findChild<QTextBrowser*>("helpText"), key, modifiers);
+
+        EXPECT_TRUE(helpWindows().empty()) << QKeySequence(key | modifiers).toString().toStdString();
+    }
 }
 
 // Records whether the watched window was last told it is blocked by a modal window.

@@ -45,9 +45,7 @@ TEST_P(SystemSynthFailureTest, OpenFailsWithAnActionableBox)
 INSTANTIATE_TEST_SUITE_P(Synth, SystemSynthFailureTest,
     ::testing::Values(
         SynthFailureCase{"NoSoundfont", {{"/nowhere/default-GM.sf2", "/nowhere/TimGM6mb.sf2"}, {"sdl2"}},
-            {"/nowhere/default-GM.sf2 or /nowhere/TimGM6mb.sf2", "timgm6mb-soundfont"}},
-        SynthFailureCase{"NoAudioOutput", {generalMidiSoundfonts(), {"no-such-driver"}},
-            {"No audio output could be opened (tried NO-SUCH-DRIVER)", "sound card"}}));
+            {"/nowhere/default-GM.sf2 or /nowhere/TimGM6mb.sf2", "timgm6mb-soundfont"}}));
 
 TEST(SystemMidiDevices, ListsTheSynthesizerTwiceThenTheSequencerPorts)
 {
