@@ -1,7 +1,7 @@
 #include "app/Startup.h"
 
-#include "app/AppContext.h"
-#include "app/ProgramState.h"
+#include "core/AppContext.h"
+#include "core/ProgramState.h"
 #include "platform/Dialogs.h"
 #include "platform/SingleInstance.h"
 #include "reading/TRmainF.h"

@@ -1,6 +1,6 @@
 // How closely the metronome keeps time: one minute at 120 beats a minute on the real clock,
 // each click's time against its ideal place on the beat grid, and the CPU the run costs.
-#include "reading/MetronomePanel.h"
+#include "metronome/MetronomePanel.h"
 #include "support/BenchContext.h"
 
 #include <QScrollBar>

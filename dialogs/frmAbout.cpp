@@ -1,13 +1,13 @@
 #include "dialogs/frmAbout.h"
 
 #include "Version.h"
-#include "app/AppContext.h"
-#include "app/ProgramState.h"
-#include "platform/DesignCanvas.h"
+#include "core/AppContext.h"
+#include "core/ProgramState.h"
 #include "platform/VirtualKeys.h"
 #include "services/AboutText.h"
 #include "services/LanguageTable.h"
-#include "services/WindowLooks.h"
+#include "ui/DesignCanvas.h"
+#include "ui/WindowLooks.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,11 +1,11 @@
 #include "dialogs/frmMidiTest.h"
 
-#include "app/AppContext.h"
-#include "app/ProgramState.h"
+#include "core/AppContext.h"
+#include "core/ProgramState.h"
 #include "platform/MidiDevices.h"
-#include "platform/NamedControl.h"
 #include "services/LanguageTable.h"
 #include "services/MidiOut.h"
+#include "ui/NamedControl.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,17 +1,17 @@
 #include "dialogs/frmStrum.h"
 
-#include "app/AppContext.h"
-#include "app/ProgramState.h"
+#include "core/AppContext.h"
+#include "core/ProgramState.h"
 #include "dialogs/ChooserHosts.h"
-#include "platform/BackColour.h"
-#include "platform/ClickLabel.h"
-#include "platform/ControlEvents.h"
-#include "platform/DesignCanvas.h"
+#include "music/NoteNames.h"
 #include "platform/VirtualKeys.h"
 #include "services/ExerciseNotes.h"
 #include "services/MidiOut.h"
-#include "services/NoteNames.h"
-#include "services/WindowLooks.h"
+#include "ui/BackColour.h"
+#include "ui/ClickLabel.h"
+#include "ui/ControlEvents.h"
+#include "ui/DesignCanvas.h"
+#include "ui/WindowLooks.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -1,8 +1,8 @@
 // The automatic mode's speed and run, and the window's settings kept between runs.
 #include "reading/TRmainF.h"
 
-#include "app/AppContext.h"
-#include "app/ProgramState.h"
+#include "core/AppContext.h"
+#include "core/ProgramState.h"
 #include "platform/WavePlayer.h"
 #include "reading/AutomaticExercise.h"
 #include "reading/MainWindowSettings.h"

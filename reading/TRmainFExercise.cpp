@@ -1,19 +1,19 @@
 // The grand staff's notes and the note-reading exercise of the main window.
 #include "reading/TRmainF.h"
 
-#include "app/AppContext.h"
-#include "app/ProgramState.h"
+#include "core/AppContext.h"
+#include "core/ProgramState.h"
+#include "music/NoteNames.h"
+#include "notation/StaffPositions.h"
 #include "platform/Clock.h"
-#include "platform/BackColour.h"
 #include "platform/WavePlayer.h"
 #include "reading/GrandStaff.h"
 #include "reading/NoteReadingRules.h"
-#include "reading/StaffPositions.h"
 #include "services/ExerciseNotes.h"
 #include "services/ExerciseScore.h"
-#include "services/NoteNames.h"
 #include "services/RandomGenerator.h"
-#include "services/WindowLooks.h"
+#include "ui/BackColour.h"
+#include "ui/WindowLooks.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,11 +1,11 @@
 #include "services/ExerciseNotes.h"
 
-#include "app/AppContext.h"
-#include "app/ProgramState.h"
+#include "core/AppContext.h"
+#include "core/ProgramState.h"
+#include "music/NoteNames.h"
 #include "platform/Clock.h"
 #include "services/EarTrainingKeys.h"
 #include "services/MidiOut.h"
-#include "services/NoteNames.h"
 #include "services/RandomGenerator.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "services/LanguageCatalogue.h"
 
-#include "app/AppContext.h"
-#include "app/ProgramState.h"
+#include "core/AppContext.h"
+#include "core/ProgramState.h"
 #include "services/AboutText.h"
 
 #include <QAbstractButton>

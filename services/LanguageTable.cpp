@@ -1,7 +1,7 @@
 #include "services/LanguageTable.h"
 
-#include "app/AppContext.h"
-#include "app/ProgramState.h"
+#include "core/AppContext.h"
+#include "core/ProgramState.h"
 #include "platform/Dialogs.h"
 #include "services/LanguageCatalogue.h"
 #include "services/Windows1252.h"

@@ -1,6 +1,6 @@
 #include "services/MidiOut.h"
 
-#include "app/ProgramState.h"
+#include "core/ProgramState.h"
 #include "platform/Dialogs.h"
 #include "platform/MidiDevices.h"
 

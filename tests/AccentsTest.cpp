@@ -1,5 +1,5 @@
-#include "app/ProgramState.h"
-#include "reading/Accents.h"
+#include "core/ProgramState.h"
+#include "metronome/Accents.h"
 
 #include <gtest/gtest.h>
 

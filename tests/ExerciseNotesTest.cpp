@@ -1,6 +1,6 @@
+#include "music/NoteNames.h"
 #include "services/EarTrainingKeys.h"
 #include "services/ExerciseNotes.h"
-#include "services/NoteNames.h"
 #include "support/TestContext.h"
 
 #include <gtest/gtest.h>

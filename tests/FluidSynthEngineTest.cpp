@@ -1,4 +1,4 @@
-#include "platform/FluidSynthEngine.h"
+#include "platform/desktop/FluidSynthEngine.h"
 #include "services/ExerciseNotes.h"
 #include "support/TestContext.h"
 

@@ -1,4 +1,5 @@
-#include "platform/HelpViewer.h"
+#include "platform/desktop/HelpWindow.h"
+#include "services/Help.h"
 
 #include "support/TestContext.h"
 

@@ -1,5 +1,5 @@
-#include "reading/MetronomePanel.h"
-#include "reading/frmConfMetro.h"
+#include "metronome/MetronomePanel.h"
+#include "metronome/frmConfMetro.h"
 #include "support/TestContext.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
-#include "reading/Accents.h"
-#include "reading/Metronome.h"
+#include "metronome/Accents.h"
+#include "metronome/Metronome.h"
 #include "support/TestContext.h"
 
 #include <gtest/gtest.h>

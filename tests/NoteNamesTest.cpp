@@ -1,5 +1,5 @@
-#include "app/ProgramState.h"
-#include "services/NoteNames.h"
+#include "core/ProgramState.h"
+#include "music/NoteNames.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "app/Startup.h"
-#include "platform/SingleInstance.h"
+#include "platform/desktop/LockFileInstance.h"
 #include "reading/TRmainF.h"
 #include "support/TestContext.h"
 
@@ -18,7 +18,7 @@ namespace {
 struct StartupTest : ::testing::Test {
     TestContext t;
     QTemporaryDir runtime;
-    SingleInstance instance{runtime.path()};
+    LockFileInstance instance{runtime.path()};
 };
 
 struct LanguageCase {
@@ -87,7 +87,7 @@ TEST_F(StartupTest, SecondCopyShowsTheMessageAndLeavesTheFirstAlone)
     ASSERT_NE(first, nullptr);
 
     TestContext other;
-    SingleInstance secondInstance(runtime.path());
+    LockFileInstance secondInstance(runtime.path());
     const auto second = Main(other.ctx, secondInstance);
 
     EXPECT_EQ(second, nullptr);

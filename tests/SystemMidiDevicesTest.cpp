@@ -1,5 +1,5 @@
-#include "platform/FluidSynthEngine.h"
-#include "platform/SystemMidiDevices.h"
+#include "platform/desktop/FluidSynthEngine.h"
+#include "platform/desktop/SystemMidiDevices.h"
 #include "support/TestContext.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "support/MainWindowFixture.h"
 
+#include "notation/StaffPositions.h"
 #include "platform/WavePlayer.h"
-#include "reading/StaffPositions.h"
 #include "services/ExerciseScore.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
-#include "services/WindowLooks.h"
+#include "ui/WindowLooks.h"
 
-#include "app/ProgramState.h"
-#include "platform/DesignCanvas.h"
+#include "core/ProgramState.h"
+#include "ui/DesignCanvas.h"
 
 #include <QImage>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "reading/frmConfMetro.h"
+#include "metronome/frmConfMetro.h"
 #include "support/TestContext.h"
 
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #include "dialogs/frmStrum.h"
 
 #include "dialogs/ChooserHosts.h"
-#include "platform/BackColour.h"
-#include "platform/DesignCanvas.h"
 #include "support/TestContext.h"
+#include "ui/BackColour.h"
+#include "ui/DesignCanvas.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "ui/PianoKeyboard.h"
 
-#include "services/NoteNames.h"
+#include "music/NoteNames.h"
 
 #include <QLabel>
 #include <QLinearGradient>

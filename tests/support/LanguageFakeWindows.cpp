@@ -1,7 +1,7 @@
 #include "support/LanguageFakeWindows.h"
 
-#include "app/AppContext.h"
-#include "app/ProgramState.h"
+#include "core/AppContext.h"
+#include "core/ProgramState.h"
 
 #include <QAbstractButton>
 #include <QAction>
