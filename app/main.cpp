@@ -30,7 +30,7 @@ int main(int argc, char* argv[])
     HelpWindow help;
     SdlWavePlayer wave;
     SystemMidiDevices midiDevices;
-    MidiOut midi(state, dialogs, midiDevices);
+    MidiOut midi(state.midi, dialogs, midiDevices);
     RandomGenerator random;
     KeyTracker keys(&app);
     AppContext ctx{state, clock, dialogs, settings, help, wave,

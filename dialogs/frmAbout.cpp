@@ -181,7 +181,7 @@ void frmAbout::Form_Load()
     if (LanguageFileExists(ctx))
         ApplyLanguage(ctx, this, QStringLiteral("frmAbout"));
     lblTitle->setText(QString::fromLatin1(version::ProgramTitle) + QString::fromUtf8(about_text::MakerNotice));
-    lblVersion->setText(VersionLine(version::Major, version::Minor, version::Revision, ctx.state.Texts.VersionSuffix));
+    lblVersion->setText(VersionLine(version::Major, version::Minor, version::Revision, ctx.state.language.Texts.VersionSuffix));
 }
 
 void frmAbout::RitagliaForm()

@@ -129,27 +129,27 @@ void MetronomePanel::buildControls()
 
 void MetronomePanel::LoadMetronomeDefaults()
 {
-    ProgramState& state = ctx.state;
-    state.MetronomeVelocity = MaximumVelocity;
-    state.AccentKeyA = 76;
-    state.AccentKeyB = 85;
-    state.AccentKeyC = 33;
-    state.AccentListIndexA = 8;
-    state.AccentListIndexB = 9;
-    state.AccentListIndexC = 1;
-    state.TempoMultiplier = 1;
-    state.AccentPattern = QStringLiteral("ab");
-    state.TimeSignature = QStringLiteral("2/4");
+    MetronomeState& metronome = ctx.state.metronome;
+    metronome.MetronomeVelocity = MaximumVelocity;
+    metronome.AccentKeyA = 76;
+    metronome.AccentKeyB = 85;
+    metronome.AccentKeyC = 33;
+    metronome.AccentListIndexA = 8;
+    metronome.AccentListIndexB = 9;
+    metronome.AccentListIndexC = 1;
+    metronome.TempoMultiplier = 1;
+    metronome.AccentPattern = QStringLiteral("ab");
+    metronome.TimeSignature = QStringLiteral("2/4");
     setPeriodFromTempo();
     hide();
     DrawGradient(BgMetro, 202, 143, 85, 234, 213, 165, QStringLiteral("ds"), QStringLiteral("i"));
     greyAndHideLights();
-    ShowPulseLights(state.AccentPattern);
+    ShowPulseLights(metronome.AccentPattern);
 }
 
 void MetronomePanel::UpdateTempoTip()
 {
-    const MessageTexts& texts = ctx.state.Texts;
+    const MessageTexts& texts = ctx.state.language.Texts;
     lblX12->setToolTip(lblX12->text() == QLatin1String("x1") ? texts.TempoX1Tip : texts.TempoX2Tip);
 }
 
@@ -169,16 +169,16 @@ void MetronomePanel::lblCloseMetro_Click()
 
 void MetronomePanel::cmdSSmetro_Click()
 {
-    ProgramState& state = ctx.state;
-    if (state.MetronomeRunning) {
+    MetronomeState& metronome = ctx.state.metronome;
+    if (metronome.MetronomeRunning) {
         StopMetronome();
         return;
     }
     LockUiForMetronome();
-    lblTs->setText(state.TimeSignature);
+    lblTs->setText(metronome.TimeSignature);
     greyAndHideLights();
-    ShowPulseLights(state.AccentPattern);
-    RunMetronome(ctx, *this, state.AccentPattern);
+    ShowPulseLights(metronome.AccentPattern);
+    RunMetronome(ctx, *this, metronome.AccentPattern);
 }
 
 void MetronomePanel::LockUiForMetronome()
@@ -187,14 +187,14 @@ void MetronomePanel::LockUiForMetronome()
     cmdSetup->setEnabled(false);
     lblCloseMetro->setEnabled(false);
     SetBackColour(cmdSSmetro, host.RunningButtonColour());
-    ctx.state.MetronomeRunning = true;
+    ctx.state.metronome.MetronomeRunning = true;
 }
 
 void MetronomePanel::StopMetronome()
 {
     cmdSetup->setEnabled(true);
     lblCloseMetro->setEnabled(true);
-    ctx.state.MetronomeRunning = false;
+    ctx.state.metronome.MetronomeRunning = false;
     SetBackColour(cmdSSmetro, host.StoppedButtonColour());
     host.LockMenusForMetronome(false);
 }
@@ -230,23 +230,23 @@ void MetronomePanel::ShowPulseLights(const QString& pattern)
 
 void MetronomePanel::lblTs_Click()
 {
-    ProgramState& state = ctx.state;
-    if (state.MetronomeRunning)
+    MetronomeState& metronome = ctx.state.metronome;
+    if (metronome.MetronomeRunning)
         return;
     greyAndHideLights();
     const TimeSignatureStep next = NextTimeSignature(lblTs->text());
     lblTs->setText(next.caption);
-    state.TimeSignature = next.caption;
-    state.AccentPattern = next.pattern;
-    ShowPulseLights(state.AccentPattern);
+    metronome.TimeSignature = next.caption;
+    metronome.AccentPattern = next.pattern;
+    ShowPulseLights(metronome.AccentPattern);
 }
 
 void MetronomePanel::setPeriodFromTempo()
 {
-    ProgramState& state = ctx.state;
+    MetronomeState& metronome = ctx.state.metronome;
     const int tempo = MetroTempoS->value();
-    state.SecondsPerBeat = 60.0 / tempo / state.TempoMultiplier;
-    lblTempo->setText(QString::number(state.TempoMultiplier * tempo));
+    metronome.SecondsPerBeat = 60.0 / tempo / metronome.TempoMultiplier;
+    lblTempo->setText(QString::number(metronome.TempoMultiplier * tempo));
 }
 
 void MetronomePanel::MetroTempoS_Change()
@@ -256,14 +256,14 @@ void MetronomePanel::MetroTempoS_Change()
 
 void MetronomePanel::MetroVol_Change()
 {
-    ctx.state.MetronomeVelocity = MetroVol->value();
+    ctx.state.metronome.MetronomeVelocity = MetroVol->value();
 }
 
 void MetronomePanel::lblX12_Click()
 {
     const bool doubling = lblX12->text() == QLatin1String("x1");
     lblX12->setText(doubling ? QStringLiteral("x2") : QStringLiteral("x1"));
-    ctx.state.TempoMultiplier = doubling ? 2 : 1;
+    ctx.state.metronome.TempoMultiplier = doubling ? 2 : 1;
     UpdateTempoTip();
     setPeriodFromTempo();
 }

@@ -371,7 +371,7 @@ TEST_P(LanguageTableFileTest, HoldsExactlyTheCataloguesIdsInCleanLines)
 
 TEST_P(LanguageTableFileTest, EveryIdReachesItsTargetsInItsWindow)
 {
-    t.state.LanguageFilePath = t.ctx.programPath(GetParam());
+    t.state.language.LanguageFilePath = t.ctx.programPath(GetParam());
     const QStringList before = everythingShown();
 
     for (const WindowTexts& texts : catalogue())
@@ -387,7 +387,7 @@ TEST_P(LanguageTableFileTest, EveryIdReachesItsTargetsInItsWindow)
 // The windows that exist take every line of their own, through the real controls.
 TEST_P(LanguageTableFileTest, RealWindowsHoldEveryTargetOfTheirIds)
 {
-    t.state.LanguageFilePath = t.ctx.programPath(GetParam());
+    t.state.language.LanguageFilePath = t.ctx.programPath(GetParam());
     CreateFirstStartSettings(t.ctx);
     std::map<QString, std::unique_ptr<QWidget>> real;
     real["trmainf"] = std::make_unique<TRmainF>(t.ctx);

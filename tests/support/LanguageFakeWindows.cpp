@@ -91,7 +91,7 @@ std::unique_ptr<QWidget> makeFakeWindow(const QString& key)
 QString shownText(const AppContext& ctx, QWidget* window, const Target& target)
 {
     if (target.property == Property::Message)
-        return ctx.state.Texts.*target.message;
+        return ctx.state.language.Texts.*target.message;
     if (target.property == Property::WindowCaption)
         return window->windowTitle();
 
