@@ -38,10 +38,10 @@ PitchExercise::PitchExercise(AppContext& ctx, PitchView& view)
 void PitchExercise::prepare()
 {
     PitchSetupDone = false;
-    ctx.state.PitchReferenceMode = 1;
+    ctx.state.exercises.PitchReferenceMode = 1;
     view.showMode(1);
-    ctx.state.PitchRangeLow = -1;
-    ctx.state.PitchRangeHigh = -1;
+    ctx.state.exercises.PitchRangeLow = -1;
+    ctx.state.exercises.PitchRangeHigh = -1;
     PitchRangeComplete = false;
     ReferencePromptShown = false;
 }
@@ -52,8 +52,8 @@ void PitchExercise::enter()
     PitchStopped = false;
     PitchRangeComplete = false;
     view.resetScores();
-    ctx.state.PitchRangeLow = -1;
-    ctx.state.PitchRangeHigh = -1;
+    ctx.state.exercises.PitchRangeLow = -1;
+    ctx.state.exercises.PitchRangeHigh = -1;
     enteredThisOpening = true;
 }
 
@@ -61,7 +61,7 @@ void PitchExercise::enter()
 
 void PitchExercise::LoadLastIntoSup()
 {
-    ProgramState& state = ctx.state;
+    ExerciseState& state = ctx.state.exercises;
     const PitchSettings stored =
         ReadPitchSettings(ctx.settings.ReadRegString(SettingsName)).value_or(PitchSettings{});
     state.PitchRangeLow = stored.rangeLow;
@@ -69,7 +69,7 @@ void PitchExercise::LoadLastIntoSup()
     PitchReferenceNote = stored.referenceNote;
     state.PitchReferenceMode = stored.modeField;
     state.PitchWhiteKeysOnly = stored.allKeysField;
-    state.EarTrainingInstrument = stored.instrument;
+    ctx.state.instruments.EarTrainingInstrument = stored.instrument;
     heldSetup = stored;
 
     view.showRangeMark(state.PitchRangeLow, true);
@@ -78,7 +78,7 @@ void PitchExercise::LoadLastIntoSup()
     // The two fields hold the opposite of the state: the toggles turn them round.
     lblMod_Click();
     lblSolotb_Click();
-    ctx.midi.ProgramChange(state.EarTrainingInstrument, 0);
+    ctx.midi.ProgramChange(ctx.state.instruments.EarTrainingInstrument, 0);
     view.showStartButton(true);
     view.focusStartButton();
     view.showStep(StepPrompt::Ready);
@@ -87,7 +87,7 @@ void PitchExercise::LoadLastIntoSup()
 
 void PitchExercise::SaveLastIntoSup()
 {
-    const ProgramState& state = ctx.state;
+    const ExerciseState& state = ctx.state.exercises;
     PitchSettings saved;
     if (enteredThisOpening) {
         saved = heldSetup;
@@ -97,7 +97,7 @@ void PitchExercise::SaveLastIntoSup()
         // The exercise has not run in this window: what was saved before stays.
         saved = ReadPitchSettings(ctx.settings.ReadRegString(SettingsName)).value_or(PitchSettings{});
     }
-    saved.instrument = state.EarTrainingInstrument;
+    saved.instrument = ctx.state.instruments.EarTrainingInstrument;
     ctx.settings.WriteRegString(SettingsName, WritePitchSettings(saved));
 }
 
@@ -131,7 +131,7 @@ void PitchExercise::IntoStart_Click()
 
 void PitchExercise::cmdReimposta_Click()
 {
-    ProgramState& state = ctx.state;
+    ExerciseState& state = ctx.state.exercises;
     view.setExerciseMenuEnabled(false);
     PitchStopped = false;
     PitchSetupDone = false;
@@ -165,13 +165,13 @@ void PitchExercise::keyClicked(int key)
         SetPitchRangeKey(key);
         return;
     }
-    if (ctx.state.PitchNotePlayed)
+    if (ctx.state.exercises.PitchNotePlayed)
         judgeAnswer(key);
 }
 
 void PitchExercise::SetPitchRangeKey(int key)
 {
-    ProgramState& state = ctx.state;
+    ExerciseState& state = ctx.state.exercises;
     if (!PitchRangeComplete) {
         if (state.PitchRangeLow == -1 && state.PitchRangeHigh == -1) {
             state.PitchRangeHigh = key;
@@ -184,12 +184,12 @@ void PitchExercise::SetPitchRangeKey(int key)
         const int first = state.PitchRangeHigh;
         if (key >= first && key - first < 2) {
             state.PitchRangeLow = state.PitchRangeHigh = first;
-            showMessage(ctx.state.Texts.MsgRangeTooNarrowAbove);
+            ctx.dialogs.message(ctx.state.language.Texts.MsgRangeTooNarrowAbove);
             return;
         }
         if (key < first && first - key < 2) {
             state.PitchRangeLow = state.PitchRangeHigh = first;
-            showMessage(ctx.state.Texts.MsgRangeTooNarrowBelow);
+            ctx.dialogs.message(ctx.state.language.Texts.MsgRangeTooNarrowBelow);
             return;
         }
         if (key >= first) {
@@ -203,7 +203,7 @@ void PitchExercise::SetPitchRangeKey(int key)
     }
 
     if (key < state.PitchRangeLow || key > state.PitchRangeHigh) {
-        showMessage(ctx.state.Texts.MsgReferenceOutsideRange);
+        ctx.dialogs.message(ctx.state.language.Texts.MsgReferenceOutsideRange);
         return;
     }
     if (!ReferencePromptShown) {
@@ -227,7 +227,7 @@ void PitchExercise::SetPitchRangeKey(int key)
 
 void PitchExercise::judgeAnswer(int key)
 {
-    const bool right = key == ctx.state.RandomNoteIndex;
+    const bool right = key == ctx.state.exercises.RandomNoteIndex;
     view.countAnswer(right);
     if (!right) {
         WrongFlashState = !WrongFlashState;
@@ -243,7 +243,7 @@ void PitchExercise::judgeAnswer(int key)
 
 void PitchExercise::PlayNextPitchNote(bool afterRightAnswer)
 {
-    ProgramState& state = ctx.state;
+    ExerciseState& state = ctx.state.exercises;
     unlightHeldQuestionKey();
     if (state.PitchReferenceMode == 1) {
         // Every step is timed from the question's start, so the work between never adds up.
@@ -252,7 +252,7 @@ void PitchExercise::PlayNextPitchNote(bool afterRightAnswer)
         ctx.midi.NoteOn(Channel, reference, ReferenceVelocity);
         if (view.answerShown()) {
             view.sw(reference, 1);
-            view.showNoteName(GetNoteName(state, reference));
+            view.showNoteName(GetNoteName(reference, ctx.state.language.EnglishNoteNames));
         }
         ctx.clock.sleepUntil(start + ReferenceLength);
         ctx.midi.NoteOff(Channel, reference);
@@ -277,14 +277,14 @@ void PitchExercise::lblRipInto_Click()
 {
     if (!view.isRunning())
         return;
-    ctx.state.RepeatQuestion = true;
+    ctx.state.exercises.RepeatQuestion = true;
     PlayNextPitchNote();
 }
 
 void PitchExercise::lblIntoSh_Click()
 {
     if (!view.answerShown()) {
-        view.showAnswer(true, GetNoteName(ctx.state, ctx.state.RandomNoteIndex + 36));
+        view.showAnswer(true, GetNoteName(ctx.state.exercises.RandomNoteIndex + 36, ctx.state.language.EnglishNoteNames));
         return;
     }
     view.showAnswer(false, QString());
@@ -295,7 +295,7 @@ void PitchExercise::lblIntoSh_Click()
 
 void PitchExercise::lblMod_Click()
 {
-    int& mode = ctx.state.PitchReferenceMode;
+    int& mode = ctx.state.exercises.PitchReferenceMode;
     if (mode != 0 && mode != 1)
         return;
     mode = 1 - mode;
@@ -304,12 +304,7 @@ void PitchExercise::lblMod_Click()
 
 void PitchExercise::lblSolotb_Click()
 {
-    bool& whiteKeysOnly = ctx.state.PitchWhiteKeysOnly;
+    bool& whiteKeysOnly = ctx.state.exercises.PitchWhiteKeysOnly;
     whiteKeysOnly = !whiteKeysOnly;
     view.showWhiteKeysOnly(whiteKeysOnly);
-}
-
-void PitchExercise::showMessage(const QString& text)
-{
-    ctx.dialogs.message(text);
 }

@@ -2,6 +2,7 @@
 
 #include "eartraining/PitchSettings.h"
 #include "eartraining/StepPrompts.h"
+#include "services/EarTrainingKeys.h"
 
 #include <QColor>
 #include <QString>
@@ -10,17 +11,15 @@
 
 struct AppContext;
 
-// What the pitch exercise shows through the ear-training window.
-class PitchView {
+// What the pitch exercise shows through the ear-training window, besides the key lights and
+// the note name that the exercise note player uses too.
+class PitchView : public EarTrainingKeys {
 public:
-    virtual ~PitchView() = default;
-
     // --- the window's shared screen ---
     virtual void showStep(StepPrompt prompt) = 0;
     // The range mark under key `key`; a key outside 0..59 has none.
     virtual void showRangeMark(int key, bool shown) = 0;
     virtual void clearRangeMarks() = 0;
-    virtual void sw(int note, int on) = 0;
     virtual void clearKeyHighlights() = 0;
     virtual void resetScores() = 0;
     // Counts one answer and shows the ratio and the right or wrong sign.
@@ -37,12 +36,8 @@ public:
     virtual void showRunning(bool running) = 0;
     virtual void showResetButton(bool shown) = 0;
     virtual void showQuestionTools(bool shown) = 0;
-    // The show-answer toggle reads "" rather than "?".
-    virtual bool answerShown() const = 0;
     // Sets the toggle and shows the note name label with `name`, or hides it.
     virtual void showAnswer(bool shown, const QString& name) = 0;
-    // The name of a question's note, repainted at once.
-    virtual void showNoteName(const QString& name) = 0;
     // The playing mode's sign and tip, for mode 1 ("/") or 0 ("o").
     virtual void showMode(int mode) = 0;
     virtual void showWhiteKeysOnly(bool whiteKeysOnly) = 0;
@@ -74,8 +69,8 @@ public:
     void lblMod_Click();
     void lblSolotb_Click();
 
-    // Key clicks are ignored after Stop.
-    bool stopped() const { return PitchStopped; }
+    // The window is active again: key clicks count again after a Stop.
+    void clearStop() { PitchStopped = false; }
 
 private:
     void SetPitchRangeKey(int key);
@@ -83,7 +78,6 @@ private:
     void PlayNextPitchNote(bool afterRightAnswer = false);
     void hideReferenceMark();
     void unlightHeldQuestionKey();
-    void showMessage(const QString& text);
 
     AppContext& ctx;
     PitchView& view;
