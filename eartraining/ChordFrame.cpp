@@ -4,6 +4,7 @@
 #include "eartraining/IntoLayout.h"
 #include "ui/BackColour.h"
 #include "ui/ClickLabel.h"
+#include "ui/NamedControl.h"
 
 #include <QFrame>
 #include <QPushButton>
@@ -17,12 +18,12 @@ ChordControls BuildChordFrame(IntoControls& make)
     const char* captions[] = {"Min", "Mag", "Dim", "Ecc"};
     for (int type = 0; type < 4; ++type) {
         const double left = 300 + type * 1350;
-        c.TipoAcc[type] = make.clickLabel(frame, QStringLiteral("TipoAcc(%1)").arg(type),
+        c.TipoAcc[type] = make.clickLabel(frame, ElementName("TipoAcc", type),
             QString::fromLatin1(captions[type]), QRectF(left, 420, 1200, 600), 12, true);
         c.TipoAcc[type]->setFrameShape(QFrame::Box);
         SetBackColour(c.TipoAcc[type], into_colours::AnswerLabel);
         SetForeColour(c.TipoAcc[type], into_colours::Blue);
-        c.EsclTa[type] = make.strip(frame, QStringLiteral("EsclTa(%1)").arg(type), QRectF(left, 1080, 1200, 120),
+        c.EsclTa[type] = make.strip(frame, ElementName("EsclTa", type), QRectF(left, 1080, 1200, 120),
             into_colours::Enabled);
         c.EsclTa[type]->setToolTip(QStringLiteral("Accordo disponibile"));
     }

@@ -5,6 +5,7 @@
 #include "music/IntervalNames.h"
 #include "ui/BackColour.h"
 #include "ui/ClickLabel.h"
+#include "ui/NamedControl.h"
 
 #include <QFrame>
 #include <QPushButton>
@@ -32,7 +33,7 @@ int LowerNameLabel(int semitones)
 
 QLabel* NameLabel(IntoControls& make, QFrame* frame, int index, const IntervalName& name, double left, double top)
 {
-    QLabel* label = make.label(frame, QStringLiteral("Label4(%1)").arg(index), QString::fromLatin1(name.text),
+    QLabel* label = make.label(frame, ElementName("Label4", index), QString::fromLatin1(name.text),
         QRectF(left, top, ColumnWidth, 360), 7, true);
     SetBackColour(label, name.usual ? into_colours::AnswerLabel : OtherNameBack);
     SetForeColour(label, name.usual ? into_colours::Blue : into_colours::Red);
@@ -60,12 +61,12 @@ IntervalControls BuildIntervalFrame(IntoControls& make)
             const int index = LowerNameLabel(size);
             c.Label4[index] = NameLabel(make, frame, index, names.higherDegree, left, 1230);
         }
-        c.LblSemi[size] = make.clickLabel(frame, QStringLiteral("LblSemi(%1)").arg(size), QString::number(size),
+        c.LblSemi[size] = make.clickLabel(frame, ElementName("LblSemi", size), QString::number(size),
             QRectF(left, 600, ColumnWidth, 480), 11, true);
         c.LblSemi[size]->setFrameShape(QFrame::Box);
         SetBackColour(c.LblSemi[size], SemitoneBack);
         SetForeColour(c.LblSemi[size], into_colours::Blue);
-        c.Il[size] = make.strip(frame, QStringLiteral("Il(%1)").arg(size), QRectF(left, 1110, ColumnWidth, 90),
+        c.Il[size] = make.strip(frame, ElementName("Il", size), QRectF(left, 1110, ColumnWidth, 90),
             into_colours::Enabled);
     }
 

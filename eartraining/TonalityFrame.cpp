@@ -5,6 +5,7 @@
 #include "music/TonalityNames.h"
 #include "ui/BackColour.h"
 #include "ui/ClickLabel.h"
+#include "ui/NamedControl.h"
 
 #include <QFrame>
 #include <QPushButton>
@@ -31,9 +32,9 @@ TonalityControls BuildTonalityFrame(IntoControls& make)
     for (int key = 0; key < 24; ++key) {
         const bool major = key < 12;
         const double left = FirstColumn + (key % 12) * ColumnStep;
-        c.T[key] = make.textBox(frame, QStringLiteral("T(%1)").arg(key),
+        c.T[key] = make.textBox(frame, ElementName("T", key),
             QRectF(left, major ? 240 : 1380, ColumnWidth, 780), major ? MajorBack : MinorBack);
-        c.lblT[key] = make.strip(frame, QStringLiteral("lblT(%1)").arg(key),
+        c.lblT[key] = make.strip(frame, ElementName("lblT", key),
             QRectF(left, major ? 1080 : 1230, ColumnWidth, 90), into_colours::Excluded);
     }
     ShowTonalityNames(c, false);

@@ -20,6 +20,7 @@
 #include "ui/DesignCanvas.h"
 #include "ui/PianoKeyboard.h"
 #include "ui/WindowLooks.h"
+#include "ui/NamedControl.h"
 
 #include <QAction>
 #include <QApplication>
@@ -295,7 +296,7 @@ void frmInto::buildKeyboard()
         const QRectF key = PianoKeyboard::keyLabelArea(k, Keyboard.size());
         const double top = IsBlackKey(k) ? BlackMarksTop : WhiteMarksTop;
         lbr[k] = new QLabel(QStringLiteral(" "), canvas);
-        lbr[k]->setObjectName(QStringLiteral("lbr(%1)").arg(k));
+        lbr[k]->setObjectName(ElementName("lbr", k));
         canvas->place(lbr[k], Keyboard.left() + key.left(), top, key.width(), MarkHeight);
         SetBackColour(lbr[k], RangeMarkColour);
         lbr[k]->setAutoFillBackground(false);
