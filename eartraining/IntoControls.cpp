@@ -3,6 +3,7 @@
 #include "ui/BackColour.h"
 #include "ui/ClickLabel.h"
 #include "ui/DesignCanvas.h"
+#include "ui/NamedControl.h"
 
 #include <QFrame>
 #include <QPushButton>
@@ -29,7 +30,7 @@ QWidget* IntoControls::parentOr(QWidget* parent) const
 template <class Control>
 Control* IntoControls::place(Control* control, const QString& name, const QRectF& at)
 {
-    control->setObjectName(name);
+    named(control, name);
     canvas.place(control, at.left(), at.top(), at.width(), at.height());
     return control;
 }

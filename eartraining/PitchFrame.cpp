@@ -5,6 +5,7 @@
 #include "ui/BackColour.h"
 #include "ui/ClickLabel.h"
 #include "ui/DesignCanvas.h"
+#include "ui/NamedControl.h"
 
 #include <QFrame>
 #include <QPainter>
@@ -49,11 +50,9 @@ PitchControls BuildPitchFrame(IntoControls& make)
     c.lblMod->setFrameShape(QFrame::Box);
     SetBackColour(c.lblMod, Qt::white);
 
-    auto* keys = new WhiteKeysPicture(c.frmInto2);
-    c.lblSolotb = keys;
-    make.canvas.place(keys, 2700, 300, 1500, 720);
-    keys->setObjectName(QStringLiteral("lblSolotb"));
-    keys->setCursor(Qt::PointingHandCursor);
+    c.lblSolotb = named(new WhiteKeysPicture(c.frmInto2), "lblSolotb");
+    make.canvas.place(c.lblSolotb, 2700, 300, 1500, 720);
+    c.lblSolotb->setCursor(Qt::PointingHandCursor);
     const double whiteKey = 500;
     c.lblT1 = make.strip(c.frmInto2, QStringLiteral("lblT1"), QRectF(2700 + whiteKey - 130, 300, 260, 430), Qt::black);
     c.lblT2 = make.strip(c.frmInto2, QStringLiteral("lblT2"), QRectF(2700 + 2 * whiteKey - 130, 300, 260, 430), Qt::black);

@@ -89,20 +89,6 @@ private:
     bool right;
 };
 
-QAction* AddItem(QMenu* menu, const char* name, const QString& caption)
-{
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(QLatin1String(name));
-    return action;
-}
-
-QMenu* AddMenu(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* menu = new QMenu(caption, parent);
-    menu->setObjectName(QLatin1String(name));
-    return menu;
-}
-
 // True when w is this window or one of its controls or menus.
 bool BelongsTo(const QWidget* window, const QWidget* w)
 {
@@ -159,12 +145,9 @@ void frmInto::buildControls()
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    auto* bar = new QMenuBar(this);
-    layout->setMenuBar(bar);
-    canvas = new DesignCanvas(DesignWidth, DesignHeight, this);
-    canvas->setObjectName(QStringLiteral("canvas"));
+    layout->setMenuBar(new QMenuBar(this));
+    canvas = DesignCanvas::forWindow(this, DesignWidth, DesignHeight);
     SetBackColour(canvas, WindowBack);
-    layout->addWidget(canvas);
     OnMouseMove(canvas, [this] { Form_MouseMove(); });
 
     buildMenus(Esercizio);
@@ -195,22 +178,26 @@ void frmInto::buildControls()
 void frmInto::buildMenus(QMenu*& exercises)
 {
     auto* bar = qobject_cast<QMenuBar*>(layout()->menuBar());
-    exercises = AddMenu(bar, "Esercizio", QStringLiteral("&Esercizio"));
-    mnuNotA = AddItem(exercises, "mnuNotA", QStringLiteral("Riconoscimento altezza nota"));
-    mnuRint = AddItem(exercises, "mnuRint", QStringLiteral("Riconoscimento intervallo"));
-    mnuRicTa = AddItem(exercises, "mnuRicTa", QStringLiteral("Riconoscimento tipo accordo"));
-    mnuRicTo = AddItem(exercises, "mnuRicTo", QStringLiteral("Riconoscimento Tonalit\u00e0"));
-    mnuRicTasto = AddItem(exercises, "mnuRicTasto", QStringLiteral("Riconoscimento tasti"));
+    exercises = named(new QMenu(QStringLiteral("&Esercizio"), bar), "Esercizio");
+    mnuNotA = named(exercises->addAction(QStringLiteral("Riconoscimento altezza nota")), "mnuNotA");
+    mnuRint = named(exercises->addAction(QStringLiteral("Riconoscimento intervallo")), "mnuRint");
+    mnuRicTa = named(exercises->addAction(QStringLiteral("Riconoscimento tipo accordo")), "mnuRicTa");
+    mnuRicTo = named(exercises->addAction(QStringLiteral("Riconoscimento Tonalit\u00e0")), "mnuRicTo");
+    mnuRicTasto = named(exercises->addAction(QStringLiteral("Riconoscimento tasti")), "mnuRicTasto");
     connect(mnuNotA, &QAction::triggered, this, &frmInto::mnuNotA_Click);
 
-    QMenu* strumento = AddMenu(bar, "strumento", QStringLiteral("&Strumento"));
-    connect(AddItem(strumento, "mnuPiano", QStringLiteral("Pianoforte")), &QAction::triggered, this, &frmInto::mnuPiano_Click);
-    connect(AddItem(strumento, "mnuOrgano", QStringLiteral("Organo")), &QAction::triggered, this, &frmInto::mnuOrgano_Click);
-    connect(AddItem(strumento, "mnuSs", QStringLiteral("Scegli")), &QAction::triggered, this, &frmInto::mnuSs_Click);
+    QMenu* strumento = named(new QMenu(QStringLiteral("&Strumento"), bar), "strumento");
+    const std::pair<QAction*, void (frmInto::*)()> instruments[] = {
+        {named(strumento->addAction(QStringLiteral("Pianoforte")), "mnuPiano"), &frmInto::mnuPiano_Click},
+        {named(strumento->addAction(QStringLiteral("Organo")), "mnuOrgano"), &frmInto::mnuOrgano_Click},
+        {named(strumento->addAction(QStringLiteral("Scegli")), "mnuSs"), &frmInto::mnuSs_Click},
+    };
+    for (const auto& [item, click] : instruments)
+        connect(item, &QAction::triggered, this, click);
 
-    QMenu* Opzioni = AddMenu(bar, "Opzioni", QStringLiteral("&Opzioni"));
-    mnuNotLat = AddItem(Opzioni, "mnuNotLat", QStringLiteral("Do,Re,Mi..."));
-    mnuNotAnglo = AddItem(Opzioni, "mnuNotAnglo", QStringLiteral("C,D,E..."));
+    QMenu* Opzioni = named(new QMenu(QStringLiteral("&Opzioni"), bar), "Opzioni");
+    mnuNotLat = named(Opzioni->addAction(QStringLiteral("Do,Re,Mi...")), "mnuNotLat");
+    mnuNotAnglo = named(Opzioni->addAction(QStringLiteral("C,D,E...")), "mnuNotAnglo");
     mnuNotLat->setCheckable(true);
     mnuNotAnglo->setCheckable(true);
     connect(mnuNotLat, &QAction::triggered, this, &frmInto::mnuNotLat_Click);
@@ -223,16 +210,14 @@ void frmInto::buildMenus(QMenu*& exercises)
 void frmInto::buildToolbar()
 {
     auto* handle = new ClickLabel(canvas);
-    ShToolbar = handle;
-    ShToolbar->setObjectName(QStringLiteral("ShToolbar"));
+    ShToolbar = named(handle, "ShToolbar");
     ShToolbar->setCursor(Qt::PointingHandCursor);
     canvas->place(ShToolbar, 90, 60, 150, 600);
     connect(handle, &ClickLabel::clicked, this, &frmInto::ShToolbar_Click);
     OnMouseMove(ShToolbar, [this] { ShToolbar_MouseMove(); });
 
     auto* bar = new QFrame(canvas);
-    frToolBar = bar;
-    bar->setObjectName(QStringLiteral("frToolBar"));
+    frToolBar = named(bar, "frToolBar");
     bar->setFrameShape(QFrame::StyledPanel);
     SetBackColour(bar, QColor(255, 238, 222));
     canvas->place(bar, 300, 60, 4260, 600);
@@ -243,9 +228,8 @@ void frmInto::buildToolbar()
         &frmInto::ToolButton2_MouseMove, &frmInto::ToolButton3_MouseMove, &frmInto::ToolButton4_MouseMove,
         &frmInto::ToolButton5_MouseMove, &frmInto::ToolButton6_MouseMove, &frmInto::ToolButton7_MouseMove};
     for (int n = 1; n <= 7; ++n) {
-        auto* image = new ToolImage(n, bar);
+        auto* image = named(new ToolImage(n, bar), QStringLiteral("ToolButton%1").arg(n));
         ToolButton[n] = image;
-        image->setObjectName(QStringLiteral("ToolButton%1").arg(n));
         image->setCursor(Qt::PointingHandCursor);
         canvas->place(image, 60 + (n - 1) * 600, 30, 540, 540);
         connect(image, &ClickLabel::clicked, this, clicks[n]);
@@ -274,18 +258,15 @@ void frmInto::buildScores()
     SetBackColour(lblPerc, QColor(255, 255, 235));
     OnDoubleClick(lblPerc, [this] { lblPerc_DblClick(); });
 
-    lblOk = new AnswerSign(true, canvas);
-    lblKo = new AnswerSign(false, canvas);
-    lblOk->setObjectName(QStringLiteral("lblOk"));
-    lblKo->setObjectName(QStringLiteral("lblKo"));
+    lblOk = named(new AnswerSign(true, canvas), "lblOk");
+    lblKo = named(new AnswerSign(false, canvas), "lblKo");
     for (QLabel* sign : {lblOk, lblKo})
         canvas->place(sign, 10230, 3000, 1230, 1230);
 }
 
 void frmInto::buildKeyboard()
 {
-    keyboard = new PianoKeyboard(canvas);
-    keyboard->setObjectName(QStringLiteral("keyboard"));
+    keyboard = named(new PianoKeyboard(canvas), "keyboard");
     canvas->place(keyboard, Keyboard.left(), Keyboard.top(), Keyboard.width(), Keyboard.height());
     connect(keyboard, &PianoKeyboard::keyClicked, this, &frmInto::lb_Click);
     connect(keyboard, &PianoKeyboard::keyPressed, this, &frmInto::lb_MouseDown);
@@ -295,8 +276,7 @@ void frmInto::buildKeyboard()
     for (int k = 0; k < PianoKeyboard::KeyCount; ++k) {
         const QRectF key = PianoKeyboard::keyLabelArea(k, Keyboard.size());
         const double top = IsBlackKey(k) ? BlackMarksTop : WhiteMarksTop;
-        lbr[k] = new QLabel(QStringLiteral(" "), canvas);
-        lbr[k]->setObjectName(ElementName("lbr", k));
+        lbr[k] = named(new QLabel(QStringLiteral(" "), canvas), "lbr", k);
         canvas->place(lbr[k], Keyboard.left() + key.left(), top, key.width(), MarkHeight);
         SetBackColour(lbr[k], RangeMarkColour);
         lbr[k]->setAutoFillBackground(false);

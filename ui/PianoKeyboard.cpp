@@ -106,15 +106,13 @@ PianoKeyboard::PianoKeyboard(QWidget* parent)
     : QWidget(parent)
 {
     for (int k = 0; k < KeyCount; ++k) {
-        keys[k] = new KeyLabel(this, k);
-        keys[k]->setObjectName(ElementName("lb", k));
+        keys[k] = named(new KeyLabel(this, k), "lb", k);
         QPalette palette = keys[k]->palette();
         palette.setColor(QPalette::Window, LitColour);
         keys[k]->setPalette(palette);
         keys[k]->setAutoFillBackground(false);
     }
-    middleCMark = new MiddleCMark(this);
-    middleCMark->setObjectName(QStringLiteral("Lbdoc"));
+    middleCMark = named(new MiddleCMark(this), "Lbdoc");
     middleCMark->setToolTip(QStringLiteral("Do Centrale"));
     placeLabels();
 }
