@@ -169,6 +169,8 @@ void frmInto::buildControls()
     SetBackColour(cmdEsci, CloseBack);
     connect(cmdEsci, &QPushButton::clicked, this, &frmInto::cmdEsci_Click);
     OnMouseMove(cmdEsci, [this] { cmdEsci_MouseMove(); });
+    // A button lets mouse moves on to the window's background, which would end its look at once.
+    cmdEsci->setAttribute(Qt::WA_NoMousePropagation);
 
     lblStep = make.label(nullptr, QStringLiteral("lblStep"), QString(), QRectF(150, 4470, 12300, 480), 10, true);
     lblStep->setFrameShape(QFrame::Box);
