@@ -101,6 +101,33 @@ QTextEdit* IntoControls::textBox(QWidget* parent, const QString& name, const QRe
     return place(control, name, at);
 }
 
+ClickLabel* IntoControls::raisedLabel(QWidget* parent, const QString& name, const QString& caption, const QRectF& at)
+{
+    ClickLabel* control = clickLabel(parent, name, caption, at, 10, true);
+    control->setFrameShape(QFrame::Panel);
+    control->setFrameShadow(QFrame::Raised);
+    SetBackColour(control, QColor(255, 236, 200));
+    return control;
+}
+
+ClickLabel* IntoControls::answerToggle(QWidget* parent, const QString& name, const QRectF& at, const QString& tip)
+{
+    ClickLabel* control = clickLabel(parent, name, QStringLiteral("?"), at, 13, true);
+    control->setToolTip(tip);
+    control->setFrameShape(QFrame::Box);
+    SetBackColour(control, QColor(255, 255, 192));
+    SetForeColour(control, into_colours::Blue);
+    return control;
+}
+
+ClickLabel* IntoControls::modeLabel(QWidget* parent, const QString& name, const QRectF& at)
+{
+    ClickLabel* control = clickLabel(parent, name, QStringLiteral("Modo"), at, 10, true);
+    control->setToolTip(QStringLiteral("Clicca per cambiare modo"));
+    SetBackColour(control, into_colours::Enabled);
+    return control;
+}
+
 void SetTextBoxColour(QTextEdit* box, const QColor& colour)
 {
     QPalette palette = box->palette();

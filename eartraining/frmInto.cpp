@@ -18,6 +18,7 @@
 #include "ui/ClickLabel.h"
 #include "ui/ControlEvents.h"
 #include "ui/DesignCanvas.h"
+#include "ui/ImageToolbar.h"
 #include "ui/PianoKeyboard.h"
 #include "ui/WindowLooks.h"
 #include "ui/NamedControl.h"
@@ -44,22 +45,6 @@ const QColor LightKeysColour(213, 241, 237);
 const QColor RangeMarkColour(0, 255, 0);
 const QColor CorrectCountBack(0, 191, 11);
 const QColor WrongCountBack(247, 202, 233);
-
-// One of the toolbar's pictures.
-class ToolImage : public ClickLabel {
-public:
-    ToolImage(int picture, QWidget* parent) : ClickLabel(parent), picture(picture) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        PaintIntoToolbarPicture(painter, picture, QRectF(rect()).adjusted(1, 1, -1, -1));
-    }
-
-private:
-    int picture;
-};
 
 // The right and wrong signs.
 class AnswerSign : public QLabel {
@@ -211,32 +196,17 @@ void frmInto::buildMenus(QMenu*& exercises)
 
 void frmInto::buildToolbar()
 {
-    auto* handle = new ClickLabel(canvas);
-    ShToolbar = named(handle, "ShToolbar");
-    ShToolbar->setCursor(Qt::PointingHandCursor);
-    canvas->place(ShToolbar, 90, 60, 150, 600);
-    connect(handle, &ClickLabel::clicked, this, &frmInto::ShToolbar_Click);
-    OnMouseMove(ShToolbar, [this] { ShToolbar_MouseMove(); });
-
-    auto* bar = new QFrame(canvas);
-    frToolBar = named(bar, "frToolBar");
-    bar->setFrameShape(QFrame::StyledPanel);
-    SetBackColour(bar, QColor(255, 238, 222));
-    canvas->place(bar, 300, 60, 4260, 600);
+    toolbar = new ImageToolbar(*canvas, ctx.state.hover, 7, PaintIntoToolbarPicture);
+    connect(toolbar, &ImageToolbar::handleClicked, this, &frmInto::ShToolbar_Click);
+    connect(toolbar, &ImageToolbar::handleMouseMoved, this, &frmInto::ShToolbar_MouseMove);
     const std::array<void (frmInto::*)(), 8> clicks{nullptr, &frmInto::ToolButton1_Click, &frmInto::ToolButton2_Click,
         &frmInto::ToolButton3_Click, &frmInto::ToolButton4_Click, &frmInto::ToolButton5_Click,
         &frmInto::ToolButton6_Click, &frmInto::ToolButton7_Click};
     const std::array<void (frmInto::*)(), 8> moves{nullptr, &frmInto::ToolButton1_MouseMove,
         &frmInto::ToolButton2_MouseMove, &frmInto::ToolButton3_MouseMove, &frmInto::ToolButton4_MouseMove,
         &frmInto::ToolButton5_MouseMove, &frmInto::ToolButton6_MouseMove, &frmInto::ToolButton7_MouseMove};
-    for (int n = 1; n <= 7; ++n) {
-        auto* image = named(new ToolImage(n, bar), QStringLiteral("ToolButton%1").arg(n));
-        ToolButton[n] = image;
-        image->setCursor(Qt::PointingHandCursor);
-        canvas->place(image, 60 + (n - 1) * 600, 30, 540, 540);
-        connect(image, &ClickLabel::clicked, this, clicks[n]);
-        OnMouseMove(image, [this, move = moves[n]] { (this->*move)(); });
-    }
+    connect(toolbar, &ImageToolbar::clicked, this, [this, clicks](int n) { (this->*clicks[n])(); });
+    connect(toolbar, &ImageToolbar::mouseMoved, this, [this, moves](int n) { (this->*moves[n])(); });
 }
 
 void frmInto::buildScores()
@@ -299,11 +269,6 @@ void frmInto::connectPitchControls()
     connect(c.lblT2, &ClickLabel::clicked, this, &frmInto::lblT2_Click);
 }
 
-void frmInto::paintToolbarHandle()
-{
-    DrawGradient(ShToolbar, 154, 0, 223, 255, 213, 255, QStringLiteral("ds"), QStringLiteral("d2"));
-}
-
 // --- load, activation, close ----------------------------------------------------------------
 
 void frmInto::Form_Load()
@@ -354,19 +319,19 @@ void frmInto::Form_Load()
 
     showStep(StepPrompt::FirstKey);
     ctx.state.instruments.EarTrainingInstrument = ctx.state.instruments.CurrentInstrument;
-    paintToolbarHandle();
+    toolbar->paintHandle();
     CloseButtonColor = BackColour(cmdEsci);
     copyMainWindowTips();
 }
 
 void frmInto::copyMainWindowTips()
 {
-    ToolButton[1]->setToolTip(MainWindowTip("ToolButton1"));
+    toolbar->button(1)->setToolTip(MainWindowTip("ToolButton1"));
     const std::array<QAction*, 4> items{mnuRint, mnuRicTa, mnuRicTo, mnuRicTasto};
     for (int n = 2; n <= 5; ++n)
-        ToolButton[n]->setToolTip(Padded(items[n - 2]->text()));
-    ToolButton[6]->setToolTip(MainWindowTip("ToolButton5"));
-    ToolButton[7]->setToolTip(MainWindowTip("ToolButton7"));
+        toolbar->button(n)->setToolTip(Padded(items[n - 2]->text()));
+    toolbar->button(6)->setToolTip(MainWindowTip("ToolButton5"));
+    toolbar->button(7)->setToolTip(MainWindowTip("ToolButton7"));
 }
 
 void frmInto::Form_Activate()
@@ -571,19 +536,14 @@ void frmInto::mnuNotAnglo_Click()
 
 void frmInto::ShToolbar_Click()
 {
-    frToolBar->setVisible(frToolBar->isHidden());
-}
-
-void frmInto::unraise(int toolButton)
-{
-    SetImageButtonHover(ctx.state.hover, ToolButton[toolButton], QStringLiteral("out"));
+    toolbar->toggle();
 }
 
 void frmInto::switchFromToolbar(int toolButton, QAction* item)
 {
     if (!Esercizio->menuAction()->isEnabled())
         return;
-    unraise(toolButton);
+    toolbar->unraise(toolButton);
     item->trigger();
 }
 
@@ -616,67 +576,54 @@ void frmInto::ToolButton6_Click()
 {
     if (!Esercizio->menuAction()->isEnabled())
         return;
-    unraise(6);
+    toolbar->unraise(6);
     mnuSs_Click();
 }
 
 void frmInto::ToolButton7_Click()
 {
-    unraise(7);
+    toolbar->unraise(7);
     ShowHelp(ctx, HelpContextID);
-}
-
-void frmInto::raiseToolButton(int toolButton)
-{
-    QString& name = ctx.state.hover.HoverControlName;
-    if (name == QStringLiteral("toolbutton%1").arg(toolButton - 1) || name == QStringLiteral("toolbutton%1").arg(toolButton + 1))
-        unraise(toolButton);
-    if ((toolButton == 1 || toolButton == 7) && name == QLatin1String("ShToolbar"))
-        paintToolbarHandle();
-    name = QStringLiteral("toolbutton%1").arg(toolButton);
-    SetImageButtonHover(ctx.state.hover, ToolButton[toolButton], QStringLiteral("over"));
 }
 
 void frmInto::ToolButton1_MouseMove()
 {
-    raiseToolButton(1);
+    toolbar->raise(1, true);
 }
 
 void frmInto::ToolButton2_MouseMove()
 {
-    raiseToolButton(2);
+    toolbar->raise(2, false);
 }
 
 void frmInto::ToolButton3_MouseMove()
 {
-    raiseToolButton(3);
+    toolbar->raise(3, false);
 }
 
 void frmInto::ToolButton4_MouseMove()
 {
-    raiseToolButton(4);
+    toolbar->raise(4, false);
 }
 
 void frmInto::ToolButton5_MouseMove()
 {
-    raiseToolButton(5);
+    toolbar->raise(5, false);
 }
 
 void frmInto::ToolButton6_MouseMove()
 {
-    raiseToolButton(6);
+    toolbar->raise(6, false);
 }
 
 void frmInto::ToolButton7_MouseMove()
 {
-    raiseToolButton(7);
+    toolbar->raise(7, true);
 }
 
 void frmInto::ShToolbar_MouseMove()
 {
-    unraise(1);
-    ctx.state.hover.HoverControlName = QStringLiteral("ShToolbar");
-    DrawGradient(ShToolbar, 0, 197, 218, 213, 255, 255, QStringLiteral("ds"), QStringLiteral("d2"));
+    toolbar->handleMouseMove();
 }
 
 void frmInto::cmdEsci_MouseMove()
@@ -688,11 +635,7 @@ void frmInto::cmdEsci_MouseMove()
 void frmInto::Form_MouseMove()
 {
     QString& name = ctx.state.hover.HoverControlName;
-    if (name == QLatin1String("ShToolbar"))
-        paintToolbarHandle();
-    for (int n = 1; n <= 7; ++n)
-        if (name == QStringLiteral("toolbutton%1").arg(n))
-            unraise(n);
+    toolbar->endLook();
     if (name == QLatin1String("cmdesci"))
         SetBackColour(cmdEsci, CloseButtonColor);
     name.clear();

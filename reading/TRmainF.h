@@ -11,6 +11,7 @@
 struct AppContext;
 class DesignCanvas;
 class GrandStaff;
+class ImageToolbar;
 class QAction;
 class QComboBox;
 class QFrame;
@@ -143,9 +144,6 @@ private:
     void lockForExercise(bool locked);
     void setAnswerButtonsEnabled(bool enabled);
     void showScore(int correct, int answered);
-    void unraise(int toolButton);
-    void raiseToolButton(int toolButton, std::initializer_list<int> neighbours);
-    void paintToolbarToggle();
     void endHoverLook();
     void runAutomaticExercise();
     void SaveLastSettings();
@@ -192,9 +190,7 @@ private:
     QAction* Suono1 = nullptr;
     QAction* mnuNormale = nullptr;
     QAction* mnuAutomatico = nullptr;
-    QFrame* frToolBar = nullptr;
-    std::array<QWidget*, 8> ToolButton{}; // 1..7
-    QWidget* ShToolbar = nullptr;
+    ImageToolbar* toolbar = nullptr;
     QWidget* cmdEscibg = nullptr;
     QLabel* cmdEsci = nullptr;
     QComboBox* difficolt = nullptr;
