@@ -595,42 +595,37 @@ void TRmainF::mnuMetro_Click()
     frmMetro->mnuMetro_Click();
 }
 
-// Each ear-training item asks for its exercise; the window, made afresh, shows it.
 void TRmainF::Intonazione_Click()
 {
-    ctx.state.windows.PitchExerciseSelected = true;
-    ctx.state.windows.EarTrainingHelpContext = 3;
-    showEarTraining();
+    showEarTraining(&WindowState::PitchExerciseSelected, 3);
 }
 
 void TRmainF::mnuRint_Click()
 {
-    ctx.state.windows.IntervalExerciseSelected = true;
-    ctx.state.windows.EarTrainingHelpContext = 5;
-    showEarTraining();
+    showEarTraining(&WindowState::IntervalExerciseSelected, 5);
 }
 
 void TRmainF::mnuRac_Click()
 {
-    ctx.state.windows.ChordExerciseSelected = true;
-    ctx.state.windows.EarTrainingHelpContext = 7;
-    showEarTraining();
+    showEarTraining(&WindowState::ChordExerciseSelected, 7);
 }
 
 void TRmainF::mnuRicTo_Click()
 {
-    ctx.state.windows.TonalityExerciseSelected = true;
-    showEarTraining();
+    showEarTraining(&WindowState::TonalityExerciseSelected);
 }
 
 void TRmainF::mnuRicTasto_Click()
 {
-    ctx.state.windows.KeyExerciseSelected = true;
-    showEarTraining();
+    showEarTraining(&WindowState::KeyExerciseSelected);
 }
 
-void TRmainF::showEarTraining()
+// The window, made afresh, shows the exercise asked for; some exercises bring a help topic.
+void TRmainF::showEarTraining(bool WindowState::*request, std::optional<int> helpContext)
 {
+    ctx.state.windows.*request = true;
+    if (helpContext)
+        ctx.state.windows.EarTrainingHelpContext = *helpContext;
     frmInto window(ctx);
     window.exec();
 }

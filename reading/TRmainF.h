@@ -7,8 +7,10 @@
 
 #include <array>
 #include <initializer_list>
+#include <optional>
 
 struct AppContext;
+struct WindowState;
 class DesignCanvas;
 class GrandStaff;
 class ImageToolbar;
@@ -138,7 +140,7 @@ private:
     void buildResults();
     void buildAutomaticControls();
     void paintGradients();
-    void showEarTraining();
+    void showEarTraining(bool WindowState::*request, std::optional<int> helpContext = std::nullopt);
 
     QWidget* noteControl(int k) const;
     void lockForExercise(bool locked);
