@@ -40,10 +40,10 @@ double FirstNoteOnAfter(const MidiRecorder& recorder, double since)
 void PostClick(QWidget* target)
 {
     const QPointF at(2, 2);
-    QApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonPress, at, at, Qt::LeftButton,
-                                        Qt::LeftButton, Qt::NoModifier));
-    QApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonRelease, at, at, Qt::LeftButton,
-                                        Qt::NoButton, Qt::NoModifier));
+    QApplication::postEvent(
+        target, new QMouseEvent(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QApplication::postEvent(
+        target, new QMouseEvent(QEvent::MouseButtonRelease, at, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
 }
 
 } // namespace

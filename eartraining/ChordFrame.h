@@ -11,7 +11,7 @@ class QPushButton;
 struct ChordControls {
     QFrame* frmRacc = nullptr;
     std::array<ClickLabel*, 4> TipoAcc{}; // answers: minor, major, diminished, augmented
-    std::array<ClickLabel*, 4> EsclTa{};  // enable bar
+    std::array<ClickLabel*, 4> EsclTa{}; // enable bar
     QPushButton* ComdRacStart = nullptr;
     QPushButton* cmdRes = nullptr;
     ClickLabel* lblRipta = nullptr;

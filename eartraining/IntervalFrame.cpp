@@ -45,11 +45,12 @@ QLabel* NameLabel(IntoControls& make, QFrame* frame, int index, const IntervalNa
 IntervalControls BuildIntervalFrame(IntoControls& make)
 {
     IntervalControls c;
-    QFrame* frame = make.frame(nullptr, QStringLiteral("FrmIntervalli"), into_layout::ExerciseArea,
-        into_colours::FrameBack);
+    QFrame* frame
+        = make.frame(nullptr, QStringLiteral("FrmIntervalli"), into_layout::ExerciseArea, into_colours::FrameBack);
     c.FrmIntervalli = frame;
 
-    c.Label5 = make.label(frame, QStringLiteral("Label5"), QStringLiteral("Semit."), QRectF(120, 630, 780, 420), 9, true);
+    c.Label5
+        = make.label(frame, QStringLiteral("Label5"), QStringLiteral("Semit."), QRectF(120, 630, 780, 420), 9, true);
     for (int size = 0; size <= LargestInterval; ++size) {
         const double left = FirstColumn + size * ColumnStep;
         const IntervalNames& names = IntervalNamesOf(size);
@@ -61,20 +62,22 @@ IntervalControls BuildIntervalFrame(IntoControls& make)
             const int index = LowerNameLabel(size);
             c.Label4[index] = NameLabel(make, frame, index, names.higherDegree, left, 1230);
         }
-        c.LblSemi[size] = make.clickLabel(frame, ElementName("LblSemi", size), QString::number(size),
-            QRectF(left, 600, ColumnWidth, 480), 11, true);
+        c.LblSemi[size] = make.clickLabel(
+            frame, ElementName("LblSemi", size), QString::number(size), QRectF(left, 600, ColumnWidth, 480), 11, true);
         c.LblSemi[size]->setFrameShape(QFrame::Box);
         SetBackColour(c.LblSemi[size], SemitoneBack);
         SetForeColour(c.LblSemi[size], into_colours::Blue);
-        c.Il[size] = make.strip(frame, ElementName("Il", size), QRectF(left, 1110, ColumnWidth, 90),
-            into_colours::Enabled);
+        c.Il[size]
+            = make.strip(frame, ElementName("Il", size), QRectF(left, 1110, ColumnWidth, 90), into_colours::Enabled);
     }
 
-    c.CmdIntStart = make.button(frame, QStringLiteral("CmdIntStart"), QStringLiteral("Start"), QRectF(120, 1800, 1500, 570));
+    c.CmdIntStart
+        = make.button(frame, QStringLiteral("CmdIntStart"), QStringLiteral("Start"), QRectF(120, 1800, 1500, 570));
     SetBackColour(c.CmdIntStart, into_colours::Enabled);
-    c.lblRipInt = make.raisedLabel(frame, QStringLiteral("lblRipInt"), QStringLiteral("Ripeti"), QRectF(1800, 1845, 1100, 480));
-    c.lblIntSh = make.answerToggle(frame, QStringLiteral("lblIntSh"), QRectF(3060, 1845, 480, 480),
-        QStringLiteral("Mostra intervallo"));
+    c.lblRipInt
+        = make.raisedLabel(frame, QStringLiteral("lblRipInt"), QStringLiteral("Ripeti"), QRectF(1800, 1845, 1100, 480));
+    c.lblIntSh = make.answerToggle(
+        frame, QStringLiteral("lblIntSh"), QRectF(3060, 1845, 480, 480), QStringLiteral("Mostra intervallo"));
     SetBackColour(c.lblIntSh, SemitoneBack);
     c.lblNi = make.label(frame, QStringLiteral("lblNi"), QString(), QRectF(3660, 1845, 900, 480), 11, true);
     c.lblNs = make.label(frame, QStringLiteral("lblNs"), QString(), QRectF(4620, 1845, 900, 480), 11, true);
@@ -90,9 +93,11 @@ IntervalControls BuildIntervalFrame(IntoControls& make)
     c.IntRoot = make.label(frame, QStringLiteral("IntRoot"), QString(), QRectF(5520, 2610, 960, 480), 11, true);
 
     c.frmRifVar = make.frame(frame, QStringLiteral("frmRifVar"), QRectF(2040, 2460, 6600, 780), QColor(250, 246, 230));
-    c.lblRifInf = make.clickLabel(c.frmRifVar, QStringLiteral("lblRifInf"), QString(), QRectF(90, 150, 840, 480), 11, true);
+    c.lblRifInf
+        = make.clickLabel(c.frmRifVar, QStringLiteral("lblRifInf"), QString(), QRectF(90, 150, 840, 480), 11, true);
     c.RifInf = make.scrollBar(c.frmRifVar, QStringLiteral("RifInf"), QRectF(990, 240, 2250, 300), 36, 60, 60);
-    c.lblRifSup = make.clickLabel(c.frmRifVar, QStringLiteral("lblRifSup"), QString(), QRectF(3360, 150, 840, 480), 11, true);
+    c.lblRifSup
+        = make.clickLabel(c.frmRifVar, QStringLiteral("lblRifSup"), QString(), QRectF(3360, 150, 840, 480), 11, true);
     c.RifSup = make.scrollBar(c.frmRifVar, QStringLiteral("RifSup"), QRectF(4260, 240, 2250, 300), 60, 82, 60);
     c.frmRifVar->hide();
     return c;

@@ -13,8 +13,8 @@ class QScrollBar;
 struct IntervalControls {
     QFrame* FrmIntervalli = nullptr;
     std::array<ClickLabel*, 14> LblSemi{}; // answer buttons, sizes 0..13
-    std::array<ClickLabel*, 14> Il{};      // enable bar
-    std::array<QLabel*, 25> Label4{};      // interval names
+    std::array<ClickLabel*, 14> Il{}; // enable bar
+    std::array<QLabel*, 25> Label4{}; // interval names
     QLabel* Label5 = nullptr;
     QPushButton* CmdIntStart = nullptr;
     ClickLabel* lblRipInt = nullptr;

@@ -35,8 +35,8 @@ Control* IntoControls::place(Control* control, const QString& name, const QRectF
     return control;
 }
 
-QLabel* IntoControls::label(QWidget* parent, const QString& name, const QString& caption, const QRectF& at,
-    int pointSize, bool bold)
+QLabel* IntoControls::label(
+    QWidget* parent, const QString& name, const QString& caption, const QRectF& at, int pointSize, bool bold)
 {
     auto* control = new QLabel(caption, parentOr(parent));
     control->setFont(FontOf(pointSize, bold));
@@ -44,8 +44,8 @@ QLabel* IntoControls::label(QWidget* parent, const QString& name, const QString&
     return place(control, name, at);
 }
 
-ClickLabel* IntoControls::clickLabel(QWidget* parent, const QString& name, const QString& caption,
-    const QRectF& at, int pointSize, bool bold)
+ClickLabel* IntoControls::clickLabel(
+    QWidget* parent, const QString& name, const QString& caption, const QRectF& at, int pointSize, bool bold)
 {
     auto* control = new ClickLabel(caption, parentOr(parent));
     control->setFont(FontOf(pointSize, bold));
@@ -77,8 +77,7 @@ ClickLabel* IntoControls::strip(QWidget* parent, const QString& name, const QRec
     return place(control, name, at);
 }
 
-QScrollBar* IntoControls::scrollBar(QWidget* parent, const QString& name, const QRectF& at, int min, int max,
-    int value)
+QScrollBar* IntoControls::scrollBar(QWidget* parent, const QString& name, const QRectF& at, int min, int max, int value)
 {
     auto* control = new QScrollBar(Qt::Horizontal, parentOr(parent));
     control->setRange(min, max);

@@ -20,8 +20,8 @@ class IntoControls {
 public:
     explicit IntoControls(DesignCanvas& canvas) : canvas(canvas) {}
 
-    QLabel* label(QWidget* parent, const QString& name, const QString& caption, const QRectF& at,
-        int pointSize = 9, bool bold = false);
+    QLabel* label(QWidget* parent, const QString& name, const QString& caption, const QRectF& at, int pointSize = 9,
+        bool bold = false);
     ClickLabel* clickLabel(QWidget* parent, const QString& name, const QString& caption, const QRectF& at,
         int pointSize = 9, bool bold = false);
     QPushButton* button(QWidget* parent, const QString& name, const QString& caption, const QRectF& at);
@@ -54,7 +54,7 @@ QColor TextBoxColour(const QTextEdit* box);
 namespace into_colours {
 const QColor Blue(0, 0, 255);
 const QColor Red(255, 0, 0);
-const QColor Enabled(128, 255, 128);    // enable bars, Label6, a stopped start button
+const QColor Enabled(128, 255, 128); // enable bars, Label6, a stopped start button
 const QColor Excluded(255, 0, 0);
 const QColor AnswerLabel(192, 255, 255); // chord types and the marked interval names
 const QColor FrameBack(236, 242, 250);

@@ -11,9 +11,10 @@
 KeyControls BuildKeyFrame(IntoControls& make)
 {
     KeyControls c;
-    c.frmRicTasto = make.frame(nullptr, QStringLiteral("frmRicTasto"), into_layout::ExerciseArea, into_colours::FrameBack);
-    c.cmdRicTasto = make.button(c.frmRicTasto, QStringLiteral("cmdRicTasto"), QStringLiteral("Start"),
-        QRectF(300, 420, 1800, 600));
+    c.frmRicTasto
+        = make.frame(nullptr, QStringLiteral("frmRicTasto"), into_layout::ExerciseArea, into_colours::FrameBack);
+    c.cmdRicTasto = make.button(
+        c.frmRicTasto, QStringLiteral("cmdRicTasto"), QStringLiteral("Start"), QRectF(300, 420, 1800, 600));
     SetBackColour(c.cmdRicTasto, into_colours::Enabled);
 
     const QString caption = QStringLiteral("Solo tasti bianchi");

@@ -31,11 +31,7 @@ const QColor WrongFlashOff(247, 202, 233);
 
 } // namespace
 
-PitchExercise::PitchExercise(AppContext& ctx, PitchView& view)
-    : ctx(ctx)
-    , view(view)
-{
-}
+PitchExercise::PitchExercise(AppContext& ctx, PitchView& view) : ctx(ctx), view(view) {}
 
 void PitchExercise::prepare()
 {
@@ -64,8 +60,7 @@ void PitchExercise::enter()
 void PitchExercise::LoadLastIntoSup()
 {
     ExerciseState& state = ctx.state.exercises;
-    const PitchSettings stored =
-        ReadPitchSettings(ctx.settings.ReadRegString(SettingsName)).value_or(PitchSettings{});
+    const PitchSettings stored = ReadPitchSettings(ctx.settings.ReadRegString(SettingsName)).value_or(PitchSettings{});
     state.PitchRangeLow = stored.rangeLow;
     state.PitchRangeHigh = stored.rangeHigh;
     PitchReferenceNote = stored.referenceNote;
@@ -288,7 +283,8 @@ void PitchExercise::lblRipInto_Click()
 void PitchExercise::lblIntoSh_Click()
 {
     if (!view.answerShown()) {
-        view.showAnswer(true, GetNoteName(ctx.state.exercises.RandomNoteIndex + 36, ctx.state.language.EnglishNoteNames));
+        view.showAnswer(
+            true, GetNoteName(ctx.state.exercises.RandomNoteIndex + 36, ctx.state.language.EnglishNoteNames));
         return;
     }
     view.showAnswer(false, QString());

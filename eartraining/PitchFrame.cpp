@@ -42,8 +42,8 @@ PitchControls BuildPitchFrame(IntoControls& make)
 
     c.frmInto2 = make.frame(nullptr, QStringLiteral("frmInto2"), ExerciseArea, into_colours::FrameBack);
     c.Label6 = make.modeLabel(c.frmInto2, QStringLiteral("Label6"), QRectF(300, 420, 1100, 480));
-    c.lblMod = make.clickLabel(c.frmInto2, QStringLiteral("lblMod"), QStringLiteral("/"),
-        QRectF(1500, 360, 660, 600), 16, true);
+    c.lblMod = make.clickLabel(
+        c.frmInto2, QStringLiteral("lblMod"), QStringLiteral("/"), QRectF(1500, 360, 660, 600), 16, true);
     c.lblMod->setFrameShape(QFrame::Box);
     SetBackColour(c.lblMod, Qt::white);
 
@@ -52,7 +52,8 @@ PitchControls BuildPitchFrame(IntoControls& make)
     c.lblSolotb->setCursor(Qt::PointingHandCursor);
     const double whiteKey = 500;
     c.lblT1 = make.strip(c.frmInto2, QStringLiteral("lblT1"), QRectF(2700 + whiteKey - 130, 300, 260, 430), Qt::black);
-    c.lblT2 = make.strip(c.frmInto2, QStringLiteral("lblT2"), QRectF(2700 + 2 * whiteKey - 130, 300, 260, 430), Qt::black);
+    c.lblT2
+        = make.strip(c.frmInto2, QStringLiteral("lblT2"), QRectF(2700 + 2 * whiteKey - 130, 300, 260, 430), Qt::black);
 
     c.IntoStart = make.button(nullptr, QStringLiteral("IntoStart"), QStringLiteral("Start"),
         QRectF(origin + QPointF(300, 1440), QSizeF(1800, 600)));
@@ -62,10 +63,10 @@ PitchControls BuildPitchFrame(IntoControls& make)
 
     c.frInto = make.frame(nullptr, QStringLiteral("frInto"), QRectF(origin + QPointF(4650, 240), QSizeF(3900, 1800)),
         QColor(255, 250, 235));
-    c.lblRipInto = make.raisedLabel(c.frInto, QStringLiteral("lblRipInto"), QStringLiteral("Ripeti"),
-        QRectF(240, 600, 1300, 540));
-    c.lblIntoSh = make.answerToggle(c.frInto, QStringLiteral("lblIntoSh"), QRectF(1700, 600, 600, 540),
-        QStringLiteral("Mostra nota suonata"));
+    c.lblRipInto = make.raisedLabel(
+        c.frInto, QStringLiteral("lblRipInto"), QStringLiteral("Ripeti"), QRectF(240, 600, 1300, 540));
+    c.lblIntoSh = make.answerToggle(
+        c.frInto, QStringLiteral("lblIntoSh"), QRectF(1700, 600, 600, 540), QStringLiteral("Mostra nota suonata"));
     c.lblIntoNN = make.label(c.frInto, QStringLiteral("lblIntoNN"), QString(), QRectF(2450, 420, 1300, 900), 18, true);
     c.lblIntoNN->setToolTip(QStringLiteral("Nota suonata"));
     SetForeColour(c.lblIntoNN, QColor(160, 0, 0));

@@ -8,12 +8,12 @@
 // ";", for example 24;36;69;0;False;0. The playing mode and the white-keys option are stored
 // as the opposite of the state they restore; values written that way must keep loading.
 struct PitchSettings {
-    int rangeLow = 24;         // key index 0..59 (MIDI note - 36)
-    int rangeHigh = 36;        // key index, above rangeLow
-    int referenceNote = 69;    // MIDI note
-    int modeField = 0;         // 0 restores mode "/" (reference first), 1 mode "o"
+    int rangeLow = 24; // key index 0..59 (MIDI note - 36)
+    int rangeHigh = 36; // key index, above rangeLow
+    int referenceNote = 69; // MIDI note
+    int modeField = 0; // 0 restores mode "/" (reference first), 1 mode "o"
     bool allKeysField = false; // false restores white keys only
-    int instrument = 0;        // General MIDI program
+    int instrument = 0; // General MIDI program
 
     bool operator==(const PitchSettings&) const = default;
 };

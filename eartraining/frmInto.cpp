@@ -19,9 +19,9 @@
 #include "ui/ControlEvents.h"
 #include "ui/DesignCanvas.h"
 #include "ui/ImageToolbar.h"
+#include "ui/NamedControl.h"
 #include "ui/PianoKeyboard.h"
 #include "ui/WindowLooks.h"
-#include "ui/NamedControl.h"
 
 #include <QAction>
 #include <QApplication>
@@ -58,15 +58,17 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         const double side = std::min(width(), height()) * 0.8;
         const QRectF box((width() - side) / 2, (height() - side) / 2, side, side);
-        painter.setPen(QPen(right ? QColor(0, 150, 20) : QColor(210, 20, 20), side / 7, Qt::SolidLine, Qt::RoundCap,
-            Qt::RoundJoin));
+        painter.setPen(QPen(
+            right ? QColor(0, 150, 20) : QColor(210, 20, 20), side / 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         if (right) {
             const QPointF tick[] = {box.topLeft() + QPointF(side * 0.08, side * 0.55),
                 box.topLeft() + QPointF(side * 0.38, side * 0.85), box.topLeft() + QPointF(side * 0.92, side * 0.15)};
             painter.drawPolyline(tick, 3);
         } else {
-            painter.drawLine(box.topLeft() + QPointF(side * 0.15, side * 0.15), box.bottomRight() - QPointF(side * 0.15, side * 0.15));
-            painter.drawLine(box.topRight() + QPointF(-side * 0.15, side * 0.15), box.bottomLeft() + QPointF(side * 0.15, -side * 0.15));
+            painter.drawLine(box.topLeft() + QPointF(side * 0.15, side * 0.15),
+                box.bottomRight() - QPointF(side * 0.15, side * 0.15));
+            painter.drawLine(box.topRight() + QPointF(-side * 0.15, side * 0.15),
+                box.bottomLeft() + QPointF(side * 0.15, -side * 0.15));
         }
     }
 
@@ -144,7 +146,8 @@ void frmInto::buildControls()
     chords = BuildChordFrame(make);
     tonalities = BuildTonalityFrame(make);
     // The pitch exercise's buttons and tools stand over its frame.
-    for (QWidget* over : std::initializer_list<QWidget*>{pitchControls.IntoStart, pitchControls.cmdReimposta, pitchControls.frInto})
+    for (QWidget* over :
+        std::initializer_list<QWidget*>{pitchControls.IntoStart, pitchControls.cmdReimposta, pitchControls.frInto})
         over->raise();
     connectPitchControls();
     buildScores();
@@ -212,18 +215,23 @@ void frmInto::buildToolbar()
 void frmInto::buildScores()
 {
     IntoControls make(*canvas);
-    Label2 = make.label(nullptr, QStringLiteral("Label2"), QStringLiteral("Risposte esatte"), QRectF(9240, 900, 2010, 420), 9, true);
-    Label1 = make.label(nullptr, QStringLiteral("Label1"), QStringLiteral("Risposte errate"), QRectF(9240, 1560, 2010, 420), 9, true);
+    Label2 = make.label(
+        nullptr, QStringLiteral("Label2"), QStringLiteral("Risposte esatte"), QRectF(9240, 900, 2010, 420), 9, true);
+    Label1 = make.label(
+        nullptr, QStringLiteral("Label1"), QStringLiteral("Risposte errate"), QRectF(9240, 1560, 2010, 420), 9, true);
     for (QLabel* caption : {Label1, Label2})
         caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    txtResatte = make.label(nullptr, QStringLiteral("txtResatte"), QStringLiteral("0"), QRectF(11280, 840, 1170, 540), 12, true);
-    txtRerrate = make.label(nullptr, QStringLiteral("txtRerrate"), QStringLiteral("0"), QRectF(11280, 1500, 1170, 540), 12, true);
+    txtResatte = make.label(
+        nullptr, QStringLiteral("txtResatte"), QStringLiteral("0"), QRectF(11280, 840, 1170, 540), 12, true);
+    txtRerrate = make.label(
+        nullptr, QStringLiteral("txtRerrate"), QStringLiteral("0"), QRectF(11280, 1500, 1170, 540), 12, true);
     SetBackColour(txtResatte, CorrectCountBack);
     SetBackColour(txtRerrate, WrongCountBack);
     for (QLabel* count : {txtResatte, txtRerrate})
         count->setFrameShape(QFrame::Box);
 
-    auto* percent = make.clickLabel(nullptr, QStringLiteral("lblPerc"), QStringLiteral("0"), QRectF(9240, 2190, 3210, 660), 18, true);
+    auto* percent = make.clickLabel(
+        nullptr, QStringLiteral("lblPerc"), QStringLiteral("0"), QRectF(9240, 2190, 3210, 660), 18, true);
     lblPerc = percent;
     lblPerc->setToolTip(QStringLiteral("Percentuale risposte esatte"));
     lblPerc->setFrameShape(QFrame::Box);
@@ -281,8 +289,8 @@ void frmInto::Form_Load()
     ctx.chooserEarTraining = this;
     HelpContextID = ctx.state.windows.EarTrainingHelpContext;
 
-    for (QWidget* hidden : std::initializer_list<QWidget*>{pitchControls.frInto, pitchControls.IntoStart,
-             pitchControls.cmdReimposta, chords.frmRacc})
+    for (QWidget* hidden : std::initializer_list<QWidget*>{
+             pitchControls.frInto, pitchControls.IntoStart, pitchControls.cmdReimposta, chords.frmRacc})
         hidden->hide();
     MajorBoxColor = TextBoxColour(tonalities.T[0]);
     MinorBoxColor = TextBoxColour(tonalities.T[12]);
@@ -314,7 +322,8 @@ void frmInto::Form_Load()
     chordKeysShown = true;
     keys.lblSceltaTasti->setText(texts.WhiteKeysOnlyText);
     whiteKeysChosen = true;
-    for (QWidget* option : std::initializer_list<QWidget*>{pitchControls.lblSolotb, pitchControls.lblT1, pitchControls.lblT2})
+    for (QWidget* option :
+        std::initializer_list<QWidget*>{pitchControls.lblSolotb, pitchControls.lblT1, pitchControls.lblT2})
         option->setToolTip(Padded(texts.AllKeysText));
 
     showStep(StepPrompt::FirstKey);
@@ -856,6 +865,7 @@ void frmInto::showWhiteKeysOnly(bool whiteKeysOnly)
     for (ClickLabel* blackKey : {pitchControls.lblT1, pitchControls.lblT2})
         SetBackColour(blackKey, whiteKeysOnly ? LightKeysColour : QColor(Qt::black));
     const QString tip = Padded(whiteKeysOnly ? texts.WhiteKeysOnlyText : texts.AllKeysText);
-    for (QWidget* option : std::initializer_list<QWidget*>{pitchControls.lblSolotb, pitchControls.lblT1, pitchControls.lblT2})
+    for (QWidget* option :
+        std::initializer_list<QWidget*>{pitchControls.lblSolotb, pitchControls.lblT1, pitchControls.lblT2})
         option->setToolTip(tip);
 }

@@ -8,7 +8,7 @@
 // on the Italian layout the rows were laid out for. Keys are Windows virtual-key codes.
 struct ComputerPianoKey {
     int virtualKey;
-    int offset;   // semitones above the keyboard's lowest note
+    int offset; // semitones above the keyboard's lowest note
     int velocity;
 };
 

@@ -10,10 +10,30 @@ struct Spellings {
 };
 
 constexpr std::array<Spellings, TonalityCount> Keys = {{
-    {"C", "DO"}, {"Db\nC#", "REb\nDO#"}, {"D", "RE"}, {"Eb", "MIb"}, {"E", "MI"}, {"F", "FA"},
-    {"Gb\nF#", "SOLb\nFA#"}, {"G", "SOL"}, {"Ab", "LAb"}, {"A", "LA"}, {"Bb", "SIb"}, {"B\nCb", "SI\nDOb"},
-    {"C", "Do"}, {"C#", "Do#"}, {"D", "Re"}, {"Eb\nD#", "Mib\nRe#"}, {"E", "Mi"}, {"F", "Fa"},
-    {"F#", "Fa#"}, {"G", "Sol"}, {"Ab\nG#", "Lab\nSol#"}, {"A", "La"}, {"Bb\nA#", "Sib\nLa#"}, {"B", "Si"},
+    {"C", "DO"},
+    {"Db\nC#", "REb\nDO#"},
+    {"D", "RE"},
+    {"Eb", "MIb"},
+    {"E", "MI"},
+    {"F", "FA"},
+    {"Gb\nF#", "SOLb\nFA#"},
+    {"G", "SOL"},
+    {"Ab", "LAb"},
+    {"A", "LA"},
+    {"Bb", "SIb"},
+    {"B\nCb", "SI\nDOb"},
+    {"C", "Do"},
+    {"C#", "Do#"},
+    {"D", "Re"},
+    {"Eb\nD#", "Mib\nRe#"},
+    {"E", "Mi"},
+    {"F", "Fa"},
+    {"F#", "Fa#"},
+    {"G", "Sol"},
+    {"Ab\nG#", "Lab\nSol#"},
+    {"A", "La"},
+    {"Bb\nA#", "Sib\nLa#"},
+    {"B", "Si"},
 }};
 
 } // namespace

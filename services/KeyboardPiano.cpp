@@ -7,11 +7,7 @@ namespace {
 constexpr int PianoChannel = 1;
 }
 
-KeyboardPiano::KeyboardPiano(MidiOut& midi, LightKey light)
-    : midi(midi)
-    , light(std::move(light))
-{
-}
+KeyboardPiano::KeyboardPiano(MidiOut& midi, LightKey light) : midi(midi), light(std::move(light)) {}
 
 bool KeyboardPiano::press(int virtualKey, int baseNote)
 {

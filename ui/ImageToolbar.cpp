@@ -20,7 +20,9 @@ constexpr double ImageSide = 540;
 class ToolImage : public ClickLabel {
 public:
     ToolImage(int picture, ImageToolbar::PaintPicture paint, QWidget* parent)
-        : ClickLabel(parent), picture(picture), paint(std::move(paint))
+        : ClickLabel(parent)
+        , picture(picture)
+        , paint(std::move(paint))
     {
     }
 

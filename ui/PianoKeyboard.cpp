@@ -53,8 +53,8 @@ protected:
 
     void mouseReleaseEvent(QMouseEvent* event) override
     {
-        const bool click = leftPressed && event->button() == Qt::LeftButton
-            && rect().contains(event->position().toPoint());
+        const bool click
+            = leftPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
         leftPressed = false;
         emit keyboard->keyReleased(index);
         if (click)
@@ -103,8 +103,7 @@ private:
 
 } // namespace
 
-PianoKeyboard::PianoKeyboard(QWidget* parent)
-    : QWidget(parent)
+PianoKeyboard::PianoKeyboard(QWidget* parent) : QWidget(parent)
 {
     for (int k = 0; k < KeyCount; ++k) {
         keys[k] = named(new KeyLabel(this, k), "lb", k);
@@ -165,9 +164,8 @@ void PianoKeyboard::placeLabels()
         keys[k]->setGeometry(keyLabelArea(k, size()).toAlignedRect());
     const QRectF middleC = keyArea(MiddleCKey, size());
     const double side = height() * MarkSize;
-    middleCMark->setGeometry(QRectF(middleC.center().x() - side / 2, height() * MarkTop, side, side)
-                                 .toAlignedRect()
-                                 .adjusted(-1, -1, 1, 1));
+    middleCMark->setGeometry(
+        QRectF(middleC.center().x() - side / 2, height() * MarkTop, side, side).toAlignedRect().adjusted(-1, -1, 1, 1));
 }
 
 // Lighting a key repaints only that key's area: only the keys there are drawn again.

@@ -160,8 +160,9 @@ TEST_F(PitchExerciseTest, RepeatPlaysTheSameKeyOnlyWhileRunning)
     for (int again = 0; again < 3; ++again)
         exercise.lblRipInto_Click();
 
-    EXPECT_EQ(notes(), (Notes{{0, asked, 100}, {0, asked, 0}, {0, asked, 100}, {0, asked, 0}, {0, asked, 100},
-        {0, asked, 0}, {0, asked, 100}}));
+    EXPECT_EQ(notes(),
+        (Notes{{0, asked, 100}, {0, asked, 0}, {0, asked, 100}, {0, asked, 0}, {0, asked, 100}, {0, asked, 0},
+            {0, asked, 100}}));
     EXPECT_FALSE(t.state.exercises.RepeatQuestion);
 }
 

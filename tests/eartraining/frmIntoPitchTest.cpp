@@ -162,10 +162,12 @@ TEST_F(PitchTest, AClickQueuedBeforeAQuestionRunsAfterIt)
     window->IntoStart_Click();
     const int asked = t.state.exercises.RandomNoteIndex;
     QWidget* wrongKey = control(QStringLiteral("lb(%1)").arg(asked + 1));
-    QApplication::postEvent(wrongKey, new QMouseEvent(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2),
-        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-    QApplication::postEvent(wrongKey, new QMouseEvent(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2),
-        Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    QApplication::postEvent(wrongKey,
+        new QMouseEvent(
+            QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QApplication::postEvent(wrongKey,
+        new QMouseEvent(
+            QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
 
     window->lb_Click(asked);
     EXPECT_EQ(caption(QStringLiteral("txtRerrate")), "0");
@@ -215,13 +217,12 @@ ReadCase Stored(const char* value, ReadCase c = Defaults)
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, PitchSettingsReadTest,
-    ::testing::Values(ReadCase{"30;33;67;1;True;16", 30, 33, 67, 0, false, 16},
-        Stored("24;36;69;0;False;0"), Stored("24;36;69;0;False;0;extra"),
-        ReadCase{"10;20;40;0;true;127", 10, 20, 40, 1, false, 127},
-        ReadCase{"10;20;90;1;0;5", 10, 20, 90, 0, true, 5}, Stored(nullptr), Stored(""), Stored("abc"),
-        Stored("10;20"), Stored("10;20;40;0;True"), Stored("40;30;80;0;True;0"), Stored("24;36;69;x;True;0"),
-        Stored("24;36;69;0;yes;0"), Stored("24;36;69;256;True;0"), Stored("24;60;69;0;True;0"),
-        Stored("24;36;96;0;True;0"), Stored("24;36;69;0;True;200"), Stored("24;36;69;0;True;-1")));
+    ::testing::Values(ReadCase{"30;33;67;1;True;16", 30, 33, 67, 0, false, 16}, Stored("24;36;69;0;False;0"),
+        Stored("24;36;69;0;False;0;extra"), ReadCase{"10;20;40;0;true;127", 10, 20, 40, 1, false, 127},
+        ReadCase{"10;20;90;1;0;5", 10, 20, 90, 0, true, 5}, Stored(nullptr), Stored(""), Stored("abc"), Stored("10;20"),
+        Stored("10;20;40;0;True"), Stored("40;30;80;0;True;0"), Stored("24;36;69;x;True;0"), Stored("24;36;69;0;yes;0"),
+        Stored("24;36;69;256;True;0"), Stored("24;60;69;0;True;0"), Stored("24;36;96;0;True;0"),
+        Stored("24;36;69;0;True;200"), Stored("24;36;69;0;True;-1")));
 
 TEST_F(PitchTest, SavingRightAfterLoadingWritesTheSameValue)
 {
@@ -269,14 +270,13 @@ TEST_P(PitchSettingsKeptTest, ClosingKeepsTheLastCompleteSetUp)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PitchSettingsKeptTest,
-    ::testing::Values(
-        KeepCase{"opened_for_intervals",
-            [](PitchTest& f) {
-                f.t.state.windows.IntervalExerciseSelected = true;
-                f.load("30;33;67;1;True;0");
-                f.window->Form_Activate();
-            },
-            "30;33;67;1;True;16"},
+    ::testing::Values(KeepCase{"opened_for_intervals",
+                          [](PitchTest& f) {
+                              f.t.state.windows.IntervalExerciseSelected = true;
+                              f.load("30;33;67;1;True;0");
+                              f.window->Form_Activate();
+                          },
+                          "30;33;67;1;True;16"},
         KeepCase{"opened_for_intervals_over_a_damaged_value",
             [](PitchTest& f) {
                 f.t.state.windows.IntervalExerciseSelected = true;

@@ -23,8 +23,8 @@ TEST(ComputerPianoKeys, RowsRunUpTheKeyboardLikeAPiano)
         }
     }
     // comma, L, full stop, ò, hyphen, è, ì, plus, Backspace
-    const std::pair<int, int> punctuation[] = {{188, 12}, {'L', 13}, {190, 14}, {192, 15}, {189, 16}, {186, 29},
-        {221, 30}, {187, 31}, {8, 32}};
+    const std::pair<int, int> punctuation[]
+        = {{188, 12}, {'L', 13}, {190, 14}, {192, 15}, {189, 16}, {186, 29}, {221, 30}, {187, 31}, {8, 32}};
     for (const auto& [code, offset] : punctuation) {
         const auto key = FindComputerPianoKey(code);
         ASSERT_TRUE(key) << code;
