@@ -12,6 +12,7 @@
 #include "platform/VirtualKeys.h"
 #include "services/ExerciseScore.h"
 #include "services/Help.h"
+#include "services/LanguageCatalogue.h"
 #include "services/LanguageTable.h"
 #include "services/MidiOut.h"
 #include "ui/BackColour.h"
@@ -88,13 +89,9 @@ bool BelongsTo(const QWidget* window, const QWidget* w)
 // The tooltip of a control of the main window, which stays open under this one.
 QString MainWindowTip(const char* control)
 {
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top->objectName() == QLatin1String("TRmainF")) {
-            const QWidget* found = top->findChild<QWidget*>(QLatin1String(control));
-            return found ? found->toolTip() : QString();
-        }
-    }
-    return QString();
+    const QWidget* window = language_catalogue::mainWindow();
+    const QWidget* found = window ? window->findChild<QWidget*>(QLatin1String(control)) : nullptr;
+    return found ? found->toolTip() : QString();
 }
 
 QString Padded(const QString& text)

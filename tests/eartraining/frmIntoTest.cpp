@@ -370,8 +370,13 @@ TEST_F(frmIntoTest, ToolbarSwitchesOnlyWhileTheExerciseMenuIsEnabledAndHelpAlway
     EXPECT_EQ(caption(QStringLiteral("IntoStart")), "Stop");
 
     QTest::mouseClick(control(QStringLiteral("ToolButton7")), Qt::LeftButton);
-    ASSERT_EQ(t.help.requests.size(), 1u);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    ASSERT_EQ(t.help.requests.size(), 2u);
     EXPECT_EQ(t.help.requests[0].context, 3);
+    EXPECT_EQ(t.help.requests[1].context, 3);
 }
 
 TEST_F(frmIntoTest, HoverLooksComeAndGoWithTheMouse)
