@@ -13,9 +13,9 @@
 
 namespace {
 
-constexpr double FirstColumn = 960;
-constexpr double ColumnStep = 555;
-constexpr double ColumnWidth = 510;
+constexpr double FirstColumn = 900;
+constexpr double ColumnStep = 565;
+constexpr double ColumnWidth = 540;
 
 const QColor SemitoneBack(255, 255, 192);
 const QColor OtherNameBack(224, 224, 224);
@@ -50,7 +50,7 @@ IntervalControls BuildIntervalFrame(IntoControls& make)
     c.FrmIntervalli = frame;
 
     c.Label5
-        = make.label(frame, QStringLiteral("Label5"), QStringLiteral("Semit."), QRectF(120, 630, 780, 420), 9, true);
+        = make.label(frame, QStringLiteral("Label5"), QStringLiteral("Semit."), QRectF(90, 630, 780, 420), 9, true);
     for (int size = 0; size <= LargestInterval; ++size) {
         const double left = FirstColumn + size * ColumnStep;
         const IntervalNames& names = IntervalNamesOf(size);
