@@ -411,6 +411,15 @@ void frmInto::keyPressEvent(QKeyEvent* event)
 
 // --- the computer keyboard ------------------------------------------------------------------
 
+// A message box as well as the instrument chooser can take the keyboard for a while: keys let
+// go of meanwhile stop sounding as soon as this window has it back.
+bool frmInto::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        releaseKeysHeldElsewhere();
+    return Form<QDialog>::event(event);
+}
+
 bool frmInto::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();

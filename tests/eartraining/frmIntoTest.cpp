@@ -179,6 +179,23 @@ TEST_F(frmIntoTest, KeyLetGoOfInAnotherWindowSoundsUntilThisOneIsActiveAgain)
     EXPECT_TRUE(litKeys().empty());
 }
 
+TEST_F(frmIntoTest, KeyLetGoOfWhileAMessageBoxHadTheKeyboardStopsWhenTheWindowIsBack)
+{
+    open();
+    pressKey(Qt::Key_M);
+    QWidget box;
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_M, Qt::NoModifier);
+    QApplication::sendEvent(&box, &release);
+    t.midiDevices.clear();
+
+    QEvent back(QEvent::WindowActivate);
+    QApplication::sendEvent(window.get(), &back);
+
+    const Notes notes = channelOneNotes();
+    EXPECT_NE(std::find(notes.begin(), notes.end(), std::make_tuple(0.0, 59, 0)), notes.end());
+    EXPECT_TRUE(litKeys().empty());
+}
+
 TEST_F(frmIntoTest, ClosingReleasesTheKeysStillHeld)
 {
     open();
