@@ -4,6 +4,7 @@
 #include "dialogs/frmAbout.h"
 #include "dialogs/frmMidiTest.h"
 #include "dialogs/frmOptions.h"
+#include "eartraining/frmInto.h"
 #include "metronome/frmConfMetro.h"
 #include "reading/TRmainF.h"
 #include "services/LanguageCatalogue.h"
@@ -396,6 +397,7 @@ TEST_P(LanguageTableFileTest, RealWindowsHoldEveryTargetOfTheirIds)
     real["frmmiditest"] = std::make_unique<frmMidiTest>(t.ctx);
     real["frmabout"] = std::make_unique<frmAbout>(t.ctx);
     real["frmoptions"] = std::make_unique<frmOptions>(t.ctx);
+    real["frminto"] = std::make_unique<frmInto>(t.ctx);
 
     for (const WindowTexts& texts : catalogue()) {
         if (!real.count(texts.key))
