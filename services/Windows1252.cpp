@@ -23,3 +23,29 @@ QString decodeWindows1252(const QByteArray& bytes)
     }
     return text;
 }
+
+std::optional<char> windows1252Byte(QChar c)
+{
+    const char16_t code = c.unicode();
+    const auto byte = [](int value) { return static_cast<char>(value); };
+    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF))
+        return byte(code);
+    for (int i = 0; i < 32; ++i) {
+        if (HighControlRange[i] == code)
+            return byte(0x80 + i);
+    }
+    return std::nullopt;
+}
+
+std::optional<QByteArray> encodeWindows1252(QStringView text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (const QChar c : text) {
+        const std::optional<char> byte = windows1252Byte(c);
+        if (!byte)
+            return std::nullopt;
+        bytes.append(*byte);
+    }
+    return bytes;
+}

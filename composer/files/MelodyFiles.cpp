@@ -1,0 +1,94 @@
+#include "composer/files/MelodyFiles.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+// Tries a few names before giving up on a folder full of leftovers.
+constexpr int TemporaryNameAttempts = 100;
+
+QString temporaryName(const QString& path, int attempt)
+{
+    const QFileInfo target(path);
+    return target.path() + QStringLiteral("/.") + target.fileName()
+        + QStringLiteral(".%1.%2.tmp").arg(QCoreApplication::applicationPid()).arg(attempt);
+}
+
+int writeAll(FileSystem& fileSystem, int handle, const QByteArray& bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        qsizetype written = 0;
+        const int error = fileSystem.write(handle, bytes.constData() + done, bytes.size() - done, written);
+        if (error == EINTR)
+            continue;
+        if (error)
+            return error;
+        if (written == 0)
+            return EIO;
+        done += written;
+    }
+    return 0;
+}
+
+// Writes, flushes and closes the temporary file; closes it whatever failed.
+int fillTemporary(FileSystem& fileSystem, int handle, const QByteArray& bytes)
+{
+    int error = writeAll(fileSystem, handle, bytes);
+    if (!error)
+        error = fileSystem.flush(handle);
+    const int closeError = fileSystem.close(handle);
+    return error ? error : closeError;
+}
+
+} // namespace
+
+FileError FileErrorOf(int number)
+{
+    return FileError{number, QString::fromLocal8Bit(std::strerror(number))};
+}
+
+std::optional<FileError> ReplaceFile(const QString& path, const QByteArray& bytes, FileSystem& fileSystem)
+{
+    QString temporary;
+    int handle = -1;
+    int error = EEXIST;
+    for (int attempt = 0; attempt < TemporaryNameAttempts && error == EEXIST; ++attempt) {
+        temporary = temporaryName(path, attempt);
+        error = fileSystem.createNew(temporary, handle);
+    }
+    if (error)
+        return FileErrorOf(error);
+    error = fillTemporary(fileSystem, handle, bytes);
+    if (!error)
+        error = fileSystem.rename(temporary, path);
+    if (error) {
+        fileSystem.remove(temporary);
+        return FileErrorOf(error);
+    }
+    return std::nullopt;
+}
+
+std::optional<FileError> SaveMelodyFile(const QString& path, const Melody& melody, FileSystem& fileSystem)
+{
+    // A name the code page cannot write would come back changed: the save fails instead.
+    const std::optional<QByteArray> bytes = MelodyBytes(melody);
+    if (!bytes)
+        return FileErrorOf(EILSEQ);
+    return ReplaceFile(path, *bytes, fileSystem);
+}
+
+MelodyFileReading LoadMelodyFile(const QString& path, FileSystem& fileSystem)
+{
+    QByteArray bytes;
+    if (const int error = fileSystem.readAll(path, bytes))
+        return FileErrorOf(error);
+    MelodyReading reading = ReadMelody(bytes);
+    if (const MelodyDamage* damage = std::get_if<MelodyDamage>(&reading))
+        return *damage;
+    return std::get<Melody>(std::move(reading));
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "composer/model/VoiceScore.h"
+
+// Appends to a voice a copy of its own elements from the start to the end of its play range, as
+// they stood before the paste. The range is cut to the voice's elements; a start past the end
+// appends nothing.
+void PasteRange(Voice& voice);

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "composer/files/FileSystem.h"
+
+// The real file system, except that one chosen operation fails with a chosen errno, and writes
+// may be cut into small pieces as a busy disk cuts them.
+class FailingFileSystem final : public FileSystem {
+public:
+    enum Operation { None, CreateNew, Write, Flush, Close, Rename, ReadAll };
+
+    Operation failing = None;
+    int error = 0;
+    qsizetype largestWrite = 0; // 0: as much as asked
+
+    int createNew(const QString& path, int& handle) override
+    {
+        return failing == CreateNew ? error : real().createNew(path, handle);
+    }
+    int write(int handle, const char* data, qsizetype size, qsizetype& written) override
+    {
+        if (failing == Write)
+            return error;
+        return real().write(handle, data, largestWrite > 0 ? std::min(size, largestWrite) : size, written);
+    }
+    int flush(int handle) override { return failing == Flush ? error : real().flush(handle); }
+    int close(int handle) override
+    {
+        const int closed = real().close(handle);
+        return failing == Close ? error : closed;
+    }
+    int rename(const QString& from, const QString& to) override
+    {
+        return failing == Rename ? error : real().rename(from, to);
+    }
+    int remove(const QString& path) override { return real().remove(path); }
+    int readAll(const QString& path, QByteArray& bytes) override
+    {
+        return failing == ReadAll ? error : real().readAll(path, bytes);
+    }
+
+private:
+    static FileSystem& real() { return RealFileSystem(); }
+};
