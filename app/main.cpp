@@ -1,4 +1,5 @@
 #include "Version.h"
+#include "app/ProgramCatalogue.h"
 #include "app/Startup.h"
 #include "core/AppContext.h"
 #include "core/ProgramState.h"
@@ -30,11 +31,11 @@ int main(int argc, char* argv[])
     HelpWindow help;
     SdlWavePlayer wave;
     SystemMidiDevices midiDevices;
-    MidiOut midi(state, dialogs, midiDevices);
+    MidiOut midi(state.midi, dialogs, midiDevices);
     RandomGenerator random;
     KeyTracker keys(&app);
     AppContext ctx{state, clock, dialogs, settings, help, wave,
-        QApplication::applicationDirPath() + QLatin1Char('/'), midi, random, keys};
+        QApplication::applicationDirPath() + QLatin1Char('/'), midi, random, keys, ProgramCatalogue()};
 
     LockFileInstance instance(LockFileInstance::defaultLockFolder());
     const auto mainWindow = Main(ctx, instance);

@@ -15,20 +15,20 @@ const std::array<TimeSignatureStep, 4> Cycle{{
 
 } // namespace
 
-void TakeAccentLetter(ProgramState& state, QChar letter)
+void TakeAccentLetter(MetronomeState& metronome, QChar letter)
 {
     switch (letter.unicode()) {
     case u'a':
-        state.BeatKey = state.AccentKeyA;
-        state.BeatLightColor = accent_colour::Red;
+        metronome.BeatKey = metronome.settings.AccentKeyA;
+        metronome.BeatLightColor = accent_colour::Red;
         break;
     case u'b':
-        state.BeatKey = state.AccentKeyB;
-        state.BeatLightColor = accent_colour::Green;
+        metronome.BeatKey = metronome.settings.AccentKeyB;
+        metronome.BeatLightColor = accent_colour::Green;
         break;
     case u'c':
-        state.BeatKey = state.AccentKeyC;
-        state.BeatLightColor = accent_colour::Blue;
+        metronome.BeatKey = metronome.settings.AccentKeyC;
+        metronome.BeatLightColor = accent_colour::Blue;
         break;
     default:
         break;

@@ -3,7 +3,7 @@
 #include <QChar>
 #include <QString>
 
-struct ProgramState;
+struct MetronomeState;
 
 // Beat-light colours are kept as 0xBBGGRR values, the form the accent letters are stored in.
 namespace accent_colour {
@@ -15,7 +15,7 @@ constexpr int IdleGrey = 0xAAAAAA;
 
 // Sets BeatKey and BeatLightColor for one letter of an accent pattern: a, b and c take
 // their key and colour; any other character keeps the previous beat's.
-void TakeAccentLetter(ProgramState& state, QChar letter);
+void TakeAccentLetter(MetronomeState& metronome, QChar letter);
 
 // One step of the panel's time-signature cycle: the caption that follows `caption` and
 // the accent pattern that goes with it.

@@ -12,54 +12,54 @@ constexpr int PercussionChannel = 10;
 
 bool outputOpen(const AppContext& ctx)
 {
-    return ctx.state.MidiOutHandle != 0;
+    return ctx.state.midi.MidiOutHandle != 0;
 }
 
 // Without an output nothing sounds or lights: the beat passes handling events, and ends
 // early when the metronome is stopped or an output has been opened meanwhile.
-void passSilentBeat(AppContext& ctx)
+void passSilentBeat(AppContext& ctx, const MetronomeState& metronome)
 {
-    ctx.clock.waitEventsUntil(ctx.clock.now() + ctx.state.SecondsPerBeat,
-        [&ctx] { return !ctx.state.MetronomeRunning || outputOpen(ctx); });
+    ctx.clock.waitEventsUntil(ctx.clock.now() + metronome.settings.SecondsPerBeat(),
+        [&] { return !metronome.MetronomeRunning || outputOpen(ctx); });
 }
 
 } // namespace
 
-void RunMetronome(AppContext& ctx, BeatLights& lights, const QString& pattern)
+void RunMetronome(AppContext& ctx, BeatLights& lights, MetronomeState& metronome)
 {
-    ProgramState& state = ctx.state;
+    const MetronomeSettings& settings = metronome.settings;
     Clock& clock = ctx.clock;
     double lastBeat = clock.now();
-    while (state.MetronomeRunning && !pattern.isEmpty()) {
-        const qsizetype letters = pattern.size();
-        for (qsizetype i = 0; i < letters; ++i) {
+    while (metronome.MetronomeRunning && !settings.AccentPattern.isEmpty()) {
+        const QString pattern = settings.AccentPattern;
+        for (qsizetype i = 0; i < pattern.size(); ++i) {
             clock.pumpEvents();
-            if (!state.MetronomeRunning)
+            if (!metronome.MetronomeRunning)
                 break;
-            TakeAccentLetter(state, pattern.at(i));
+            TakeAccentLetter(metronome, pattern.at(i));
             if (!outputOpen(ctx)) {
-                passSilentBeat(ctx);
+                passSilentBeat(ctx, metronome);
                 lastBeat = clock.now();
                 continue;
             }
-            double beat = lastBeat + state.SecondsPerBeat;
+            double beat = lastBeat + settings.SecondsPerBeat();
             // Held up past the reset (a message box, a modal window opened from the pump):
             // start afresh from now rather than rush out the missed beats.
             if (beat - ResetLeadSeconds < clock.now())
-                beat = clock.now() + state.SecondsPerBeat;
+                beat = clock.now() + settings.SecondsPerBeat();
             clock.sleepUntil(beat - ResetLeadSeconds);
             ctx.midi.ResetOutput();
             lights.ClearPulseLights();
             clock.sleepUntil(beat);
-            lights.LightPulse(int(i), state.BeatLightColor);
-            ctx.midi.NoteOn(PercussionChannel, state.BeatKey, state.MetronomeVelocity);
+            lights.LightPulse(int(i), metronome.BeatLightColor);
+            ctx.midi.NoteOn(PercussionChannel, metronome.BeatKey, settings.MetronomeVelocity);
             lastBeat = beat;
         }
     }
     if (outputOpen(ctx)) {
-        ctx.midi.NoteOn(PercussionChannel, state.AccentKeyA, 0);
-        ctx.midi.NoteOn(PercussionChannel, state.AccentKeyB, 0);
-        ctx.midi.NoteOn(PercussionChannel, state.AccentKeyC, 0);
+        ctx.midi.NoteOn(PercussionChannel, settings.AccentKeyA, 0);
+        ctx.midi.NoteOn(PercussionChannel, settings.AccentKeyB, 0);
+        ctx.midi.NoteOn(PercussionChannel, settings.AccentKeyC, 0);
     }
     lights.ClearPulseLights();
 }

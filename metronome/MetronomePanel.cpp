@@ -129,27 +129,28 @@ void MetronomePanel::buildControls()
 
 void MetronomePanel::LoadMetronomeDefaults()
 {
-    ProgramState& state = ctx.state;
-    state.MetronomeVelocity = MaximumVelocity;
-    state.AccentKeyA = 76;
-    state.AccentKeyB = 85;
-    state.AccentKeyC = 33;
-    state.AccentListIndexA = 8;
-    state.AccentListIndexB = 9;
-    state.AccentListIndexC = 1;
-    state.TempoMultiplier = 1;
-    state.AccentPattern = QStringLiteral("ab");
-    state.TimeSignature = QStringLiteral("2/4");
-    setPeriodFromTempo();
+    MetronomeState& metronome = ctx.state.metronome;
+    MetronomeSettings& settings = metronome.settings;
+    settings.MetronomeVelocity = MaximumVelocity;
+    settings.AccentKeyA = 76;
+    settings.AccentKeyB = 85;
+    settings.AccentKeyC = 33;
+    metronome.AccentListIndexA = 8;
+    metronome.AccentListIndexB = 9;
+    metronome.AccentListIndexC = 1;
+    settings.TempoMultiplier = 1;
+    settings.AccentPattern = QStringLiteral("ab");
+    settings.TimeSignature = QStringLiteral("2/4");
+    takeTempo();
     hide();
     DrawGradient(BgMetro, 202, 143, 85, 234, 213, 165, QStringLiteral("ds"), QStringLiteral("i"));
     greyAndHideLights();
-    ShowPulseLights(state.AccentPattern);
+    ShowPulseLights(settings.AccentPattern);
 }
 
 void MetronomePanel::UpdateTempoTip()
 {
-    const MessageTexts& texts = ctx.state.Texts;
+    const MessageTexts& texts = ctx.state.language.Texts;
     lblX12->setToolTip(lblX12->text() == QLatin1String("x1") ? texts.TempoX1Tip : texts.TempoX2Tip);
 }
 
@@ -169,16 +170,16 @@ void MetronomePanel::lblCloseMetro_Click()
 
 void MetronomePanel::cmdSSmetro_Click()
 {
-    ProgramState& state = ctx.state;
-    if (state.MetronomeRunning) {
+    MetronomeState& metronome = ctx.state.metronome;
+    if (metronome.MetronomeRunning) {
         StopMetronome();
         return;
     }
     LockUiForMetronome();
-    lblTs->setText(state.TimeSignature);
+    lblTs->setText(metronome.settings.TimeSignature);
     greyAndHideLights();
-    ShowPulseLights(state.AccentPattern);
-    RunMetronome(ctx, *this, state.AccentPattern);
+    ShowPulseLights(metronome.settings.AccentPattern);
+    RunMetronome(ctx, *this, metronome);
 }
 
 void MetronomePanel::LockUiForMetronome()
@@ -187,14 +188,14 @@ void MetronomePanel::LockUiForMetronome()
     cmdSetup->setEnabled(false);
     lblCloseMetro->setEnabled(false);
     SetBackColour(cmdSSmetro, host.RunningButtonColour());
-    ctx.state.MetronomeRunning = true;
+    ctx.state.metronome.MetronomeRunning = true;
 }
 
 void MetronomePanel::StopMetronome()
 {
     cmdSetup->setEnabled(true);
     lblCloseMetro->setEnabled(true);
-    ctx.state.MetronomeRunning = false;
+    ctx.state.metronome.MetronomeRunning = false;
     SetBackColour(cmdSSmetro, host.StoppedButtonColour());
     host.LockMenusForMetronome(false);
 }
@@ -230,42 +231,42 @@ void MetronomePanel::ShowPulseLights(const QString& pattern)
 
 void MetronomePanel::lblTs_Click()
 {
-    ProgramState& state = ctx.state;
-    if (state.MetronomeRunning)
+    MetronomeState& metronome = ctx.state.metronome;
+    if (metronome.MetronomeRunning)
         return;
     greyAndHideLights();
     const TimeSignatureStep next = NextTimeSignature(lblTs->text());
     lblTs->setText(next.caption);
-    state.TimeSignature = next.caption;
-    state.AccentPattern = next.pattern;
-    ShowPulseLights(state.AccentPattern);
+    metronome.settings.TimeSignature = next.caption;
+    metronome.settings.AccentPattern = next.pattern;
+    ShowPulseLights(next.pattern);
 }
 
-void MetronomePanel::setPeriodFromTempo()
+// A running loop takes the new period at its next beat.
+void MetronomePanel::takeTempo()
 {
-    ProgramState& state = ctx.state;
-    const int tempo = MetroTempoS->value();
-    state.SecondsPerBeat = 60.0 / tempo / state.TempoMultiplier;
-    lblTempo->setText(QString::number(state.TempoMultiplier * tempo));
+    MetronomeSettings& settings = ctx.state.metronome.settings;
+    settings.Tempo = MetroTempoS->value();
+    lblTempo->setText(QString::number(settings.TempoMultiplier * settings.Tempo));
 }
 
 void MetronomePanel::MetroTempoS_Change()
 {
-    setPeriodFromTempo();
+    takeTempo();
 }
 
 void MetronomePanel::MetroVol_Change()
 {
-    ctx.state.MetronomeVelocity = MetroVol->value();
+    ctx.state.metronome.settings.MetronomeVelocity = MetroVol->value();
 }
 
 void MetronomePanel::lblX12_Click()
 {
     const bool doubling = lblX12->text() == QLatin1String("x1");
     lblX12->setText(doubling ? QStringLiteral("x2") : QStringLiteral("x1"));
-    ctx.state.TempoMultiplier = doubling ? 2 : 1;
+    ctx.state.metronome.settings.TempoMultiplier = doubling ? 2 : 1;
     UpdateTempoTip();
-    setPeriodFromTempo();
+    takeTempo();
 }
 
 void MetronomePanel::cmdSetup_Click()

@@ -86,6 +86,7 @@ QLineEdit* makeBox(QWidget* parent, const char* name, int maxLength, const char*
 frmConfMetro::frmConfMetro(AppContext& context, QWidget* parent)
     : Form<QDialog>(parent)
     , ctx(context)
+    , metronome(context.state.metronome)
 {
     setObjectName(QStringLiteral("frmConfMetro"));
     setWindowTitle(QStringLiteral("Configurazione metronomo"));
@@ -169,17 +170,16 @@ void frmConfMetro::buildControls()
 
 void frmConfMetro::Form_Load()
 {
-    ProgramState& state = ctx.state;
     loading = true;
     // Each selection stores its key again, silently while loading.
-    InstrA->setCurrentIndex(state.AccentListIndexA);
+    InstrA->setCurrentIndex(metronome.AccentListIndexA);
     InstrA_Click();
-    InstrB1->setCurrentIndex(state.AccentListIndexB);
+    InstrB1->setCurrentIndex(metronome.AccentListIndexB);
     InstrB1_Click();
-    InstrC->setCurrentIndex(state.AccentListIndexC);
+    InstrC->setCurrentIndex(metronome.AccentListIndexC);
     InstrC_Click();
-    txtPattern->setText(state.AccentPattern);
-    txtTempo->setText(state.TimeSignature);
+    txtPattern->setText(metronome.settings.AccentPattern);
+    txtTempo->setText(metronome.settings.TimeSignature);
     loading = false;
     if (LanguageFileExists(ctx))
         ApplyLanguage(ctx, this, QStringLiteral("frmConfMetro"));
@@ -188,40 +188,40 @@ void frmConfMetro::Form_Load()
 
 void frmConfMetro::InstrA_Click()
 {
-    ctx.state.AccentKeyA = InstrA->currentText().toInt();
-    PreviewPercussion(ctx.state.AccentKeyA);
+    metronome.settings.AccentKeyA = InstrA->currentText().toInt();
+    PreviewPercussion(metronome.settings.AccentKeyA);
 }
 
 void frmConfMetro::InstrB1_Click()
 {
-    ctx.state.AccentKeyB = InstrB1->currentText().toInt();
-    PreviewPercussion(ctx.state.AccentKeyB);
+    metronome.settings.AccentKeyB = InstrB1->currentText().toInt();
+    PreviewPercussion(metronome.settings.AccentKeyB);
 }
 
 void frmConfMetro::InstrC_Click()
 {
-    ctx.state.AccentKeyC = InstrC->currentText().toInt();
-    PreviewPercussion(ctx.state.AccentKeyC);
+    metronome.settings.AccentKeyC = InstrC->currentText().toInt();
+    PreviewPercussion(metronome.settings.AccentKeyC);
 }
 
 void frmConfMetro::lblA_Click()
 {
-    PreviewPercussion(ctx.state.AccentKeyA);
+    PreviewPercussion(metronome.settings.AccentKeyA);
 }
 
 void frmConfMetro::lblB1_Click()
 {
-    PreviewPercussion(ctx.state.AccentKeyB);
+    PreviewPercussion(metronome.settings.AccentKeyB);
 }
 
 void frmConfMetro::lblC_Click()
 {
-    PreviewPercussion(ctx.state.AccentKeyC);
+    PreviewPercussion(metronome.settings.AccentKeyC);
 }
 
 void frmConfMetro::PreviewPercussion(int key)
 {
-    if (ctx.state.MidiOutHandle == 0 || loading)
+    if (ctx.state.midi.MidiOutHandle == 0 || loading)
         return;
     ctx.midi.NoteOn(1, 60, 0);
     ctx.midi.NoteOn(10, key, 127);
@@ -262,15 +262,14 @@ bool frmConfMetro::eventFilter(QObject* watched, QEvent* event)
 
 void frmConfMetro::cmdTest_Click()
 {
-    ProgramState& state = ctx.state;
     const QString pattern = txtPattern->text();
     for (const QChar letter : pattern) {
-        TakeAccentLetter(state, letter);
-        if (state.MidiOutHandle == 0)
+        TakeAccentLetter(metronome, letter);
+        if (ctx.state.midi.MidiOutHandle == 0)
             continue;
         ctx.midi.ResetOutput();
         WaitSeconds(ctx, TestBeatSeconds);
-        ctx.midi.NoteOn(10, state.BeatKey, 127);
+        ctx.midi.NoteOn(10, metronome.BeatKey, 127);
     }
 }
 
@@ -282,18 +281,17 @@ void frmConfMetro::cmdOk_Click()
 void frmConfMetro::Form_Unload(int& cancel)
 {
     (void)cancel;
-    ProgramState& state = ctx.state;
-    state.AccentListIndexA = InstrA->currentIndex();
-    state.AccentListIndexB = InstrB1->currentIndex();
-    state.AccentListIndexC = InstrC->currentIndex();
+    metronome.AccentListIndexA = InstrA->currentIndex();
+    metronome.AccentListIndexB = InstrB1->currentIndex();
+    metronome.AccentListIndexC = InstrC->currentIndex();
     if (txtPattern->text().isEmpty()) {
-        state.AccentPattern = QStringLiteral("ab");
+        metronome.settings.AccentPattern = QStringLiteral("ab");
         txtTempo->setText(QStringLiteral("2/4"));
     } else {
-        state.AccentPattern = txtPattern->text();
+        metronome.settings.AccentPattern = txtPattern->text();
     }
     if (!IsCyclePattern(txtPattern->text())) {
         const QString timeSignature = txtTempo->text();
-        state.TimeSignature = timeSignature.isEmpty() ? QStringLiteral("P.") : timeSignature;
+        metronome.settings.TimeSignature = timeSignature.isEmpty() ? QStringLiteral("P.") : timeSignature;
     }
 }

@@ -1,7 +1,5 @@
 #include "music/NoteNames.h"
 
-#include "core/ProgramState.h"
-
 #include <array>
 
 namespace {
@@ -66,14 +64,14 @@ int namedPitchClass(int note)
 
 } // namespace
 
-QString GetNoteName(const ProgramState& state, int note)
+QString GetNoteName(int note, bool englishNoteNames)
 {
     const int pitchClass = namedPitchClass(note);
     if (pitchClass == -2)
         return {};
     if (pitchClass == -1)
-        return QLatin1String(state.EnglishNoteNames ? "R" : "P");
-    return QLatin1String(state.EnglishNoteNames ? LetterNames[pitchClass] : ItalianNames[pitchClass]);
+        return QLatin1String(englishNoteNames ? "R" : "P");
+    return QLatin1String(englishNoteNames ? LetterNames[pitchClass] : ItalianNames[pitchClass]);
 }
 
 QString GetInstrumentName(int program)

@@ -16,7 +16,7 @@ void ShowHelp(const AppContext& ctx, int context)
         QWidget* next = QApplication::activePopupWidget();
         popup = next == popup ? nullptr : next;
     }
-    ctx.help.open(ctx.state.HelpFile, context);
+    ctx.help.open(ctx.state.language.HelpFile, context);
 }
 
 void BindHelpKey(QWidget* window, const AppContext& ctx, std::function<int()> context)

@@ -29,7 +29,7 @@ QStringList splitLines(const QString& content)
 // False at the first line that cannot be read or applied.
 bool applyLines(AppContext& ctx, QWidget* window, const QString& windowKey)
 {
-    QFile file(ctx.state.LanguageFilePath);
+    QFile file(ctx.state.language.LanguageFilePath);
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const QByteArray bytes = file.readAll();
@@ -51,9 +51,19 @@ bool applyLines(AppContext& ctx, QWidget* window, const QString& windowKey)
 
 } // namespace
 
+void ChooseLanguage(AppContext& ctx, const QString& languageCode)
+{
+    LanguageState& language = ctx.state.language;
+    language.EnglishNoteNames = languageCode == QLatin1String("en");
+    language.LanguageFilePath =
+        ctx.programPath(language.EnglishNoteNames ? QStringLiteral("langen.csv") : QStringLiteral("langit.csv"));
+    language.HelpFile =
+        ctx.programPath(language.EnglishNoteNames ? QStringLiteral("varimboen.html") : QStringLiteral("varimbo.html"));
+}
+
 bool LanguageFileExists(const AppContext& ctx)
 {
-    return QFileInfo(ctx.state.LanguageFilePath).isFile();
+    return QFileInfo(ctx.state.language.LanguageFilePath).isFile();
 }
 
 void ApplyLanguage(AppContext& ctx, QWidget* window, const QString& windowKey)

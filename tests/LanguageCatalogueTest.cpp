@@ -1,11 +1,12 @@
+#include "app/ProgramCatalogue.h"
 #include "app/Startup.h"
 #include "composer/frmComposer.h"
+#include "dialogs/AboutText.h"
 #include "dialogs/frmAbout.h"
 #include "dialogs/frmMidiTest.h"
 #include "dialogs/frmOptions.h"
 #include "metronome/frmConfMetro.h"
 #include "reading/TRmainF.h"
-#include "services/AboutText.h"
 #include "services/LanguageCatalogue.h"
 #include "services/LanguageTable.h"
 #include "services/Windows1252.h"
@@ -58,7 +59,7 @@ const Target WindowCaption{Property::WindowCaption, {}};
 
 const std::vector<WindowTexts>& catalogue()
 {
-    return language_catalogue::windows();
+    return ProgramCatalogue().windows;
 }
 
 struct Shown {
@@ -372,7 +373,7 @@ TEST_P(LanguageTableFileTest, HoldsExactlyTheCataloguesIdsInCleanLines)
 
 TEST_P(LanguageTableFileTest, EveryIdReachesItsTargetsInItsWindow)
 {
-    t.state.LanguageFilePath = t.ctx.programPath(GetParam());
+    t.state.language.LanguageFilePath = t.ctx.programPath(GetParam());
     const QStringList before = everythingShown();
 
     for (const WindowTexts& texts : catalogue())
@@ -388,7 +389,7 @@ TEST_P(LanguageTableFileTest, EveryIdReachesItsTargetsInItsWindow)
 // The windows that exist take every line of their own, through the real controls.
 TEST_P(LanguageTableFileTest, RealWindowsHoldEveryTargetOfTheirIds)
 {
-    t.state.LanguageFilePath = t.ctx.programPath(GetParam());
+    t.state.language.LanguageFilePath = t.ctx.programPath(GetParam());
     CreateFirstStartSettings(t.ctx);
     std::map<QString, std::unique_ptr<QWidget>> real;
     real["trmainf"] = std::make_unique<TRmainF>(t.ctx);

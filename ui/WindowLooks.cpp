@@ -203,15 +203,15 @@ void ScaleBarHeight(QWidget* bar, QWidget* reference, double fraction, const QSt
     bar->setGeometry(bar->x(), reference->y() + reference->height() - height, bar->width(), height);
 }
 
-void SetLabelButtonHover(ProgramState& state, QWidget* picture, QLabel* label,
+void SetLabelButtonHover(HoverState& hover, QWidget* picture, QLabel* label,
     const QString& stateText, int colour)
 {
     if (!picture || !label)
         return;
     const bool over = stateText == QLatin1String("over");
-    if (over == state.HoverActive)
+    if (over == hover.HoverActive)
         return;
-    state.HoverActive = over;
+    hover.HoverActive = over;
     shiftDiagonally(picture, over ? HoverShiftTwips : -HoverShiftTwips);
     setTextColour(label, colour);
 }
@@ -223,23 +223,23 @@ QRegion RoundedWindowRegion(int width, int height, int corner)
     return QRegion(shape.toFillPolygon().toPolygon());
 }
 
-void SetImageButtonHover(ProgramState& state, QWidget* image, const QString& stateText)
+void SetImageButtonHover(HoverState& hover, QWidget* image, const QString& stateText)
 {
     if (stateText == QLatin1String("over")) {
-        if (state.HoverActive || !image)
+        if (hover.HoverActive || !image)
             return;
-        state.HoverImage = image;
+        hover.HoverImage = image;
         const QPointF topLeft = topLeftOf(image);
-        state.HoverSavedTop = float(topLeft.y());
-        state.HoverSavedLeft = float(topLeft.x());
-        state.HoverActive = true;
+        hover.HoverSavedTop = float(topLeft.y());
+        hover.HoverSavedLeft = float(topLeft.x());
+        hover.HoverActive = true;
         shiftDiagonally(image, HoverShiftTwips);
         return;
     }
-    if (!state.HoverActive)
+    if (!hover.HoverActive)
         return;
     // The raised image is gone when its window has been destroyed since: nothing to put back.
-    if (QWidget* raised = state.HoverImage)
-        moveTopLeft(raised, QPointF(state.HoverSavedLeft, state.HoverSavedTop));
-    state.HoverActive = false;
+    if (QWidget* raised = hover.HoverImage)
+        moveTopLeft(raised, QPointF(hover.HoverSavedLeft, hover.HoverSavedTop));
+    hover.HoverActive = false;
 }

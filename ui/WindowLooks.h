@@ -6,7 +6,7 @@
 
 #include <array>
 
-struct ProgramState;
+struct HoverState;
 class QLabel;
 class QWidget;
 
@@ -35,7 +35,7 @@ void ScaleBarHeight(QWidget* bar, QWidget* reference, double fraction, const QSt
 
 // "over" shifts the picture 10 twips down and right and colours the label's text; any other
 // state text shifts it back. At most one control shows its hover look at a time.
-void SetLabelButtonHover(ProgramState& state, QWidget* picture, QLabel* label,
+void SetLabelButtonHover(HoverState& hover, QWidget* picture, QLabel* label,
     const QString& stateText, int colour);
 
 // The outline of a round-cornered window from (0, 0) to (width, height) pixels, each corner
@@ -44,4 +44,4 @@ QRegion RoundedWindowRegion(int width, int height, int corner);
 
 // "over" raises the image by the same shift; any other state text puts back whichever image
 // is raised, not necessarily the one given.
-void SetImageButtonHover(ProgramState& state, QWidget* image, const QString& stateText);
+void SetImageButtonHover(HoverState& hover, QWidget* image, const QString& stateText);

@@ -1,5 +1,7 @@
 #include "support/BenchContext.h"
 
+#include "app/ProgramCatalogue.h"
+
 #include <sys/resource.h>
 
 #include <cstdlib>
@@ -7,10 +9,10 @@
 BenchContext::BenchContext(QApplication& app)
     : settings(home.path() + QStringLiteral("/settings.ini"), dialogs)
     , recorder(clock)
-    , midi(state, dialogs, recorder)
+    , midi(state.midi, dialogs, recorder)
     , keys(&app)
     , ctx{state, clock, dialogs, settings, help, wave, QApplication::applicationDirPath() + QLatin1Char('/'), midi,
-          random, keys}
+          random, keys, ProgramCatalogue()}
 {
 }
 
