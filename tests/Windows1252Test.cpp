@@ -31,4 +31,20 @@ TEST(Windows1252Test, KeepsLengthAndOrderOfLongerText)
     EXPECT_EQ(decodeWindows1252(QByteArray()), QString());
 }
 
+TEST(Windows1252Test, EncodesEveryByteBackToItself)
+{
+    QByteArray everyByte;
+    for (int byte = 0; byte < 256; ++byte)
+        everyByte.append(static_cast<char>(byte));
+    EXPECT_EQ(encodeWindows1252(decodeWindows1252(everyByte)), everyByte);
+}
+
+TEST(Windows1252Test, TextOutsideTheCodePageHasNoBytes)
+{
+    EXPECT_EQ(encodeWindows1252(QString::fromUtf8("1 ÷ 8 ÷ perché €")), QByteArray("1 \xf7 8 \xf7 perch\xe9 \x80"));
+    EXPECT_EQ(encodeWindows1252(u""), QByteArray());
+    for (const char16_t outside : {char16_t(0x0080), char16_t(0x0100), char16_t(0x65E5), char16_t(0xD83D)})
+        EXPECT_EQ(encodeWindows1252(QString(QChar(outside))), std::nullopt) << int(outside);
+}
+
 } // namespace

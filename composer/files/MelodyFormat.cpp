@@ -11,7 +11,6 @@
 namespace {
 
 const QString LineBreak = QStringLiteral("\r\n");
-constexpr int SopranoLines = 5; // three lists, tempo, instrument
 constexpr int LowerVoiceBlocks = 3;
 constexpr int SlowestTempo = 20;
 constexpr int FastestTempo = 250;
@@ -36,8 +35,7 @@ struct DamagedLine {
     int line;
 };
 
-// Lines end in CR LF, LF or CR; a final break may be missing; blank lines after the soprano's
-// five carry nothing.
+// Lines end in CR LF, LF or CR; a final break may be missing.
 QStringList splitLines(const QString& text)
 {
     QStringList lines;
@@ -52,8 +50,6 @@ QStringList splitLines(const QString& text)
     }
     if (begin < text.size())
         lines.append(text.sliced(begin));
-    while (lines.size() > SopranoLines && lines.last().trimmed().isEmpty())
-        lines.removeLast();
     return lines;
 }
 
@@ -153,12 +149,10 @@ void readInstrumentLine(Melody& melody, const QString& text, int line)
 }
 
 // Bookmark items each followed by ";"; stale numbers and names holding the separator are kept as
-// they stand.
+// they stand. A blank line holds none.
 QStringList readBookmarks(const QStringList& fields, int line)
 {
-    if (fields.isEmpty())
-        return {};
-    if (!fields.last().isEmpty())
+    if (!fields.last().trimmed().isEmpty())
         throw DamagedLine{line};
     const QStringList items = fields.first(fields.size() - 1);
     for (const QString& item : items) {
@@ -168,30 +162,28 @@ QStringList readBookmarks(const QStringList& fields, int line)
     return items;
 }
 
-QStringList fieldsOf(const QString& line)
+// One lower voice's block: its header and three lists. A header naming no lower voice is passed
+// over alone.
+void readBlock(Melody& melody, LineReader& reader, const QString& header)
 {
-    return line.isEmpty() ? QStringList() : line.split(u';');
+    const QStringList fields = header.split(u';');
+    const std::optional<VoiceIndex> voice = VoiceOfWord(fields[0]);
+    if (!voice || *voice == Soprano)
+        return;
+    if (fields.size() < 2)
+        throw DamagedLine{reader.number()};
+    melody.programs[*voice] = numberIn(fields[1], 0, HighestProgram, reader.number());
+    melody.voices[*voice] = readVoice(reader);
 }
 
-// Up to three lower-voice blocks in any order, starting with `header`; a header naming no lower
-// voice is passed over alone, and lines after the third attempt are ignored.
+// Up to three blocks in any order, the first starting at `header`; lines after them are ignored.
 void readLowerVoices(Melody& melody, LineReader& reader, std::optional<QString> header)
 {
-    for (int block = 0; block < LowerVoiceBlocks; ++block) {
-        if (block > 0 && !reader.atEnd())
+    for (int block = 0; header && block < LowerVoiceBlocks; ++block) {
+        readBlock(melody, reader, *header);
+        header.reset();
+        if (!reader.atEnd())
             header = reader.next();
-        else if (block > 0)
-            return;
-        if (!header)
-            return;
-        const QStringList fields = header->split(u';');
-        const std::optional<VoiceIndex> voice = VoiceOfWord(fields[0]);
-        if (!voice || *voice == Soprano)
-            continue;
-        if (fields.size() < 2)
-            throw DamagedLine{reader.number()};
-        melody.programs[*voice] = numberIn(fields[1], 0, HighestProgram, reader.number());
-        melody.voices[*voice] = readVoice(reader);
     }
 }
 
@@ -199,12 +191,14 @@ Melody readMelody(LineReader& reader)
 {
     Melody melody;
     melody.voices[Soprano] = readVoice(reader);
-    melody.tempo = numberIn(reader.next(), SlowestTempo, FastestTempo, reader.number());
-    readInstrumentLine(melody, reader.next(), reader.number());
+    const QString tempo = reader.next();
+    melody.tempo = numberIn(tempo, SlowestTempo, FastestTempo, reader.number());
+    const QString instrument = reader.next();
+    readInstrumentLine(melody, instrument, reader.number());
     std::optional<QString> header;
     if (!reader.atEnd()) {
         const QString line = reader.next();
-        const QStringList fields = fieldsOf(line);
+        const QStringList fields = line.split(u';');
         if (fields.size() == 2) {
             header = line;
         } else {

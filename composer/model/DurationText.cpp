@@ -26,7 +26,9 @@ QString DurationText(double quarters, const QLocale& locale)
     const int exponent = std::stoi(scientific.substr(e + 1));
     digits.erase(digits.find_last_not_of('0') + 1);
 
-    const QString separator = locale.decimalPoint();
+    // Only the two separators every reader takes: a locale with another one writes a point,
+    // rather than lists that no reader, this one included, could read back.
+    const QString separator = locale.decimalPoint() == u"," ? QStringLiteral(",") : QStringLiteral(".");
     QString text = quarters < 0 ? QStringLiteral("-") : QString();
     const int count = static_cast<int>(digits.size());
     const int leadingZeros = -exponent - 1;

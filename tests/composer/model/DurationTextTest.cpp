@@ -46,6 +46,14 @@ TEST(DurationTextTest, TheUsersFormatComesFromOnePlace)
     EXPECT_EQ(DurationText(0.5), "0.5");
 }
 
+TEST(DurationTextTest, OtherSeparatorsAreWrittenAsAPoint)
+{
+    const QLocale arabic(QLocale::Arabic, QLocale::Egypt);
+    ASSERT_NE(arabic.decimalPoint(), ".");
+    ASSERT_NE(arabic.decimalPoint(), ",");
+    EXPECT_EQ(DurationText(0.5, arabic), "0.5");
+}
+
 TEST(DurationTextTest, ReadsEitherSeparatorAndExponents)
 {
     const struct {

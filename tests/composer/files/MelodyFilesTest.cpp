@@ -1,0 +1,128 @@
+#include "composer/files/MelodyFiles.h"
+
+#include "support/FailingFileSystem.h"
+#include "support/QStringPrinter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+Melody melody(const char* notes)
+{
+    Melody m;
+    m.voices[Soprano] = Voice{notes, "1;", "n;"};
+    SplitVoiceStrings(m.voices[Soprano]);
+    m.programs[Soprano] = 16;
+    return m;
+}
+
+class MelodyFilesTest : public testing::Test {
+protected:
+    QString path(const char* name = "tune.mel") const { return folder.path() + u'/' + QLatin1String(name); }
+
+    QByteArray contents(const char* name = "tune.mel") const
+    {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QStringList entries() const
+    {
+        return QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+    QTemporaryDir folder;
+    FailingFileSystem fileSystem;
+};
+
+TEST_F(MelodyFilesTest, SaveWritesTheMelodyAndLeavesNothingElse)
+{
+    ASSERT_EQ(SaveMelodyFile(path(), melody("60;"), fileSystem), std::nullopt);
+    EXPECT_EQ(contents(), "60;\r\n1;\r\nn;\r\n 60 \r\n 16 \r\n");
+    ASSERT_EQ(SaveMelodyFile(path(), melody("72;"), fileSystem), std::nullopt);
+    EXPECT_EQ(contents(), "72;\r\n1;\r\nn;\r\n 60 \r\n 16 \r\n");
+    EXPECT_EQ(entries(), QStringList{"tune.mel"});
+}
+
+TEST_F(MelodyFilesTest, WritesCutIntoPiecesStillWriteEverything)
+{
+    fileSystem.largestWrite = 3;
+    ASSERT_EQ(SaveMelodyFile(path(), melody("60;"), fileSystem), std::nullopt);
+    EXPECT_EQ(contents(), "60;\r\n1;\r\nn;\r\n 60 \r\n 16 \r\n");
+}
+
+TEST_F(MelodyFilesTest, AFailedSaveLeavesTheOldFileWhole)
+{
+    const struct {
+        FailingFileSystem::Operation operation;
+        int error;
+    } cases[] = {
+        {FailingFileSystem::CreateNew, ENOSPC},
+        {FailingFileSystem::CreateNew, EACCES},
+        {FailingFileSystem::Write, ENOSPC},
+        {FailingFileSystem::Write, EDQUOT},
+        {FailingFileSystem::Flush, EIO},
+        {FailingFileSystem::Close, EIO},
+        {FailingFileSystem::Rename, EXDEV},
+        {FailingFileSystem::Rename, EACCES},
+    };
+    ASSERT_EQ(SaveMelodyFile(path(), melody("60;"), fileSystem), std::nullopt);
+    const QByteArray old = contents();
+    for (const auto& c : cases) {
+        fileSystem.failing = c.operation;
+        fileSystem.error = c.error;
+        const std::optional<FileError> error = SaveMelodyFile(path(), melody("72;"), fileSystem);
+        ASSERT_TRUE(error) << c.operation << " " << c.error;
+        EXPECT_EQ(error->number, c.error);
+        EXPECT_EQ(error->text, QString::fromLocal8Bit(std::strerror(c.error)));
+        EXPECT_EQ(contents(), old) << c.operation;
+        EXPECT_EQ(entries(), QStringList{"tune.mel"}) << c.operation;
+    }
+}
+
+TEST_F(MelodyFilesTest, SavingIntoAMissingFolderIsReported)
+{
+    const QString missing = folder.path() + QStringLiteral("/gone/tune.mel");
+    const std::optional<FileError> error = SaveMelodyFile(missing, melody("60;"));
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->number, ENOENT);
+    EXPECT_FALSE(error->text.isEmpty());
+}
+
+TEST_F(MelodyFilesTest, ANameTheCodePageLacksFailsTheSave)
+{
+    ASSERT_EQ(SaveMelodyFile(path(), melody("60;"), fileSystem), std::nullopt);
+    Melody named = melody("72;");
+    named.bookmarks = {QString::fromUtf8("1 ÷ 1 ÷ Intero brano"), QString::fromUtf8("1 ÷ 1 ÷ 日本")};
+    const std::optional<FileError> error = SaveMelodyFile(path(), named, fileSystem);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->number, EILSEQ);
+    EXPECT_EQ(contents(), "60;\r\n1;\r\nn;\r\n 60 \r\n 16 \r\n");
+    EXPECT_EQ(entries(), QStringList{"tune.mel"});
+}
+
+TEST_F(MelodyFilesTest, LoadGivesTheMelodyTheDamageOrTheFileError)
+{
+    ASSERT_EQ(SaveMelodyFile(path(), melody("60;"), fileSystem), std::nullopt);
+    const MelodyFileReading good = LoadMelodyFile(path(), fileSystem);
+    ASSERT_TRUE(std::holds_alternative<Melody>(good));
+    EXPECT_EQ(std::get<Melody>(good), melody("60;"));
+
+    ASSERT_EQ(ReplaceFile(path("bad.mel"), "60;\r\n1;\r\nn;\r\n 60 \r\n"), std::nullopt);
+    EXPECT_EQ(LoadMelodyFile(path("bad.mel")), MelodyFileReading(MelodyDamage{5}));
+
+    EXPECT_EQ(LoadMelodyFile(path("none.mel")), MelodyFileReading(FileErrorOf(ENOENT)));
+
+    fileSystem.failing = FailingFileSystem::ReadAll;
+    fileSystem.error = EIO;
+    EXPECT_EQ(LoadMelodyFile(path(), fileSystem), MelodyFileReading(FileErrorOf(EIO)));
+}
+
+} // namespace
