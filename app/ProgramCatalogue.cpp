@@ -3,6 +3,7 @@
 #include "dialogs/frmAboutTexts.h"
 #include "dialogs/frmMidiTestTexts.h"
 #include "dialogs/frmOptionsTexts.h"
+#include "eartraining/frmIntoTexts.h"
 #include "metronome/frmConfMetroTexts.h"
 #include "reading/TRmainFTexts.h"
 #include "services/EarTrainingAndComposerTexts.h"
