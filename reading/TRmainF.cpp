@@ -27,6 +27,7 @@
 #include "ui/ControlEvents.h"
 #include "ui/DesignCanvas.h"
 #include "ui/NamedControl.h"
+#include "ui/StaffBackdrop.h"
 #include "ui/WindowLooks.h"
 
 #include <QAction>
@@ -37,7 +38,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -69,43 +69,6 @@ QFont FontOf(int pointSize, bool bold = false)
     font.setBold(bold);
     return font;
 }
-
-// The window's background picture: its back colour lightening towards the bottom, with a
-// faint staff and a rising phrase of notes along the foot of the window.
-class BackgroundImage : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        QLinearGradient ramp(0, 0, 0, height());
-        ramp.setColorAt(0, WindowBackColour);
-        ramp.setColorAt(1, WindowBackColour.lighter(118));
-        painter.fillRect(rect(), ramp);
-
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(width() / DesignWidth, height() / DesignHeight);
-        const QColor faint(255, 255, 255, 110);
-        const double spacing = 150;
-        const double bottomLine = DesignHeight - 420;
-        painter.setPen(QPen(faint, 12));
-        for (int line = 0; line < 5; ++line)
-            painter.drawLine(QPointF(300, bottomLine - line * spacing), QPointF(DesignWidth - 300, bottomLine - line * spacing));
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(faint);
-        const int steps[] = {0, 2, 4, 3, 5, 7, 6, 4, 5, 8, 7, 9, 8, 6, 7, 5, 4, 2, 3, 1, 2, 0};
-        const double gap = (DesignWidth - 1200) / std::size(steps);
-        for (size_t i = 0; i < std::size(steps); ++i) {
-            painter.save();
-            painter.translate(900 + i * gap, bottomLine - steps[i] * spacing / 2);
-            painter.rotate(-20);
-            painter.drawEllipse(QPointF(0, 0), spacing * 0.68, spacing * 0.48);
-            painter.restore();
-        }
-    }
-};
 
 // One of the toolbar's pictures.
 class ToolImage : public ClickLabel {
@@ -184,13 +147,7 @@ TRmainF::TRmainF(AppContext& context)
     BindHelpKey(this, ctx, [this] { return HelpContextID; });
     Form_Load();
 
-    // The design size when the screen has room for it; the layout scales to whatever it gets.
-    resize(sizeHint());
-    if (const QScreen* screen = this->screen()) {
-        const QRect available = screen->availableGeometry();
-        resize(size().boundedTo(available.size()));
-        move(available.center() - rect().center());
-    }
+    ResizeToDesignSize(this);
 }
 
 // --- building ---------------------------------------------------------------------------
@@ -201,7 +158,7 @@ void TRmainF::buildControls()
     SetBackColour(canvas, WindowBackColour);
     OnMouseMove(canvas, [this] { Form_MouseMove(); });
 
-    Img = named(new BackgroundImage(canvas), "Img");
+    Img = named(new StaffBackdrop(WindowBackColour, QSizeF(DesignWidth, DesignHeight), DesignHeight - 420, canvas), "Img");
     canvas->place(Img, 0, 0, DesignWidth, DesignHeight);
     OnMouseMove(Img, [this] { Img_MouseMove(); });
 
