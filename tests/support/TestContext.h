@@ -14,6 +14,9 @@
 
 #include <QTemporaryDir>
 
+#include <tuple>
+#include <vector>
+
 // A full set of fake services for driving windows and services in tests: virtual time,
 // scripted boxes, recorded help requests and sounds, a settings file in a temporary folder,
 // the built data files as the program folder, and MIDI devices that record what is sent
@@ -37,4 +40,7 @@ struct TestContext {
     RecordingWavePlayer wave;
     KeyTracker keys;
     AppContext ctx;
+
+    // The note messages sent on channel 1: time, note and velocity (0 releases).
+    std::vector<std::tuple<double, int, int>> channelOneNotes() const;
 };
