@@ -1,21 +1,22 @@
 #include "composer/frmComposer.h"
 
+#include "composer/ComposerControls.h"
 #include "core/AppContext.h"
 #include "core/ProgramState.h"
-#include "composer/ComposerControls.h"
+#include "music/NoteNames.h"
 #include "platform/Dialogs.h"
-#include "ui/BackColour.h"
-#include "ui/ClickLabel.h"
-#include "ui/ControlEvents.h"
-#include "ui/DesignCanvas.h"
-#include "ui/NamedControl.h"
-#include "ui/StaffBackdrop.h"
 #include "services/Help.h"
 #include "services/LanguageCatalogue.h"
 #include "services/LanguageTable.h"
 #include "services/MidiOut.h"
-#include "music/NoteNames.h"
 #include "services/SettingsStore.h"
+#include "ui/BackColour.h"
+#include "ui/ClickLabel.h"
+#include "ui/ControlEvents.h"
+#include "ui/DesignCanvas.h"
+#include "ui/ImageToolbar.h"
+#include "ui/NamedControl.h"
+#include "ui/StaffBackdrop.h"
 #include "ui/WindowLooks.h"
 
 #include <QAction>
@@ -96,7 +97,7 @@ void frmComposer::treatAsBackground(QWidget* control)
 void frmComposer::paintGradients()
 {
     DrawGradient(pictCi, 255, 143, 106, 255, 255, 0, QStringLiteral("ab"), QStringLiteral("d2"));
-    paintToolbarHandle(false);
+    toolbar->paintHandle();
 }
 
 // --- load, activation, unload -----------------------------------------------------------
@@ -141,8 +142,8 @@ void frmComposer::Form_Load()
 
     paintGradients();
     CloseButtonColor = BackColour(cmdCm);
-    ToolButton[2]->setToolTip(mainWindowToolTip(QStringLiteral("ToolButton5")).value_or(QString()));
-    ToolButton[6]->setToolTip(mainWindowToolTip(QStringLiteral("ToolButton7")).value_or(QString()));
+    toolbar->button(2)->setToolTip(mainWindowToolTip(QStringLiteral("ToolButton5")).value_or(QString()));
+    toolbar->button(6)->setToolTip(mainWindowToolTip(QStringLiteral("ToolButton7")).value_or(QString()));
 }
 
 // "LastDir" names the folder the composer showed when it last closed; without it the demo

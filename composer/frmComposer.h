@@ -14,6 +14,7 @@
 struct AppContext;
 class ClickLabel;
 class DesignCanvas;
+class ImageToolbar;
 class PianoKeyboard;
 class QAction;
 class QCheckBox;
@@ -220,9 +221,6 @@ private:
 
     // --- shell helpers ---
     bool isPlaying() const;
-    void paintToolbarHandle(bool hover);
-    void raiseToolButton(int button, std::initializer_list<int> neighbours);
-    void unraiseToolButton(int button);
     void runToolButton(int button, void (frmComposer::*command)());
     void tickNoteNameItems();
     void putBackHoverLook();
@@ -233,9 +231,8 @@ private:
     DesignCanvas* canvas = nullptr;
     QWidget* background = nullptr;
     QMenuBar* menuBar = nullptr;
-    QFrame* frToolBar = nullptr;
-    ClickLabel* ShToolbar = nullptr;
-    std::array<ClickLabel*, 7> ToolButton{}; // 1..6
+    // ShToolbar, frToolBar and the images ToolButton1..6
+    ImageToolbar* toolbar = nullptr;
     QPushButton* cmdCm = nullptr;
     QLabel* lblNome = nullptr;
     QLabel* lblModificato = nullptr;

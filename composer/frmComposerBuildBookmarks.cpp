@@ -1,9 +1,9 @@
 #include "composer/frmComposer.h"
 
 #include "composer/ComposerControls.h"
+#include "ui/BackColour.h"
 #include "ui/DesignCanvas.h"
 #include "ui/NamedControl.h"
-#include "ui/BackColour.h"
 
 #include <QFrame>
 #include <QListWidget>

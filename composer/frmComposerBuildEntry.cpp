@@ -1,12 +1,12 @@
 #include "composer/frmComposer.h"
 
 #include "composer/ComposerControls.h"
-#include "ui/DesignCanvas.h"
-#include "ui/NamedControl.h"
 #include "composer/ComposerPictures.h"
 #include "ui/BackColour.h"
 #include "ui/ClickLabel.h"
 #include "ui/ControlEvents.h"
+#include "ui/DesignCanvas.h"
+#include "ui/NamedControl.h"
 #include "ui/PianoKeyboard.h"
 
 #include <QCheckBox>

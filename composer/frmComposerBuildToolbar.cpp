@@ -1,11 +1,13 @@
 #include "composer/frmComposer.h"
 
 #include "composer/ComposerControls.h"
-#include "ui/DesignCanvas.h"
 #include "composer/ComposerPictures.h"
+#include "core/AppContext.h"
+#include "core/ProgramState.h"
 #include "ui/BackColour.h"
-#include "ui/ClickLabel.h"
 #include "ui/ControlEvents.h"
+#include "ui/DesignCanvas.h"
+#include "ui/ImageToolbar.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -16,12 +18,9 @@ using namespace control_events;
 
 void frmComposer::buildToolbar()
 {
-    ShToolbar = MakeClickLabel(canvas, canvas, "ShToolbar", QString(), {8, 8, 12, 42});
-    connect(ShToolbar, &ClickLabel::clicked, this, &frmComposer::ShToolbar_Click);
-    OnMouseMove(ShToolbar, [this] { ShToolbar_MouseMove(); });
-
-    frToolBar = MakePanel(canvas, canvas, "frToolBar", {24, 6, 278, 46});
-    SetBackColour(frToolBar, QColor(255, 244, 232));
+    toolbar = new ImageToolbar(*canvas, ctx.state.hover, 6, PaintComposerToolPicture);
+    connect(toolbar, &ImageToolbar::handleClicked, this, &frmComposer::ShToolbar_Click);
+    connect(toolbar, &ImageToolbar::handleMouseMoved, this, &frmComposer::ShToolbar_MouseMove);
     const std::array<void (frmComposer::*)(), 7> clicks{nullptr, &frmComposer::ToolButton1_Click,
         &frmComposer::ToolButton2_Click, &frmComposer::ToolButton3_Click, &frmComposer::ToolButton4_Click,
         &frmComposer::ToolButton5_Click, &frmComposer::ToolButton6_Click};
@@ -29,23 +28,17 @@ void frmComposer::buildToolbar()
         &frmComposer::ToolButton2_MouseMove, &frmComposer::ToolButton3_MouseMove,
         &frmComposer::ToolButton4_MouseMove, &frmComposer::ToolButton5_MouseMove,
         &frmComposer::ToolButton6_MouseMove};
-    for (int n = 1; n <= 6; ++n) {
-        ToolButton[n] = MakePictureLabel(canvas, frToolBar, QStringLiteral("ToolButton%1").arg(n),
-            {6.0 + (n - 1) * 45, 3, 40, 40}, [n](QPainter& painter, const QRectF& area) {
-                PaintComposerToolPicture(painter, n, area);
-            });
-        connect(ToolButton[n], &ClickLabel::clicked, this, clicks[n]);
-        OnMouseMove(ToolButton[n], [this, move = moves[n]] { (this->*move)(); });
-    }
-    ToolButton[1]->setToolTip(QStringLiteral(" Play (ritardo 5 Sec.)     F4 "));
-    ToolButton[3]->setToolTip(QStringLiteral(" Apri "));
-    ToolButton[4]->setToolTip(QStringLiteral(" Salva "));
-    ToolButton[5]->setToolTip(QStringLiteral(" Salva con nome ... "));
+    connect(toolbar, &ImageToolbar::clicked, this, [this, clicks](int n) { (this->*clicks[n])(); });
+    connect(toolbar, &ImageToolbar::mouseMoved, this, [this, moves](int n) { (this->*moves[n])(); });
+    toolbar->button(1)->setToolTip(QStringLiteral(" Play (ritardo 5 Sec.)     F4 "));
+    toolbar->button(3)->setToolTip(QStringLiteral(" Apri "));
+    toolbar->button(4)->setToolTip(QStringLiteral(" Salva "));
+    toolbar->button(5)->setToolTip(QStringLiteral(" Salva con nome ... "));
 
-    lblModificato = MakeLabel(canvas, canvas, "lblModificato", QString(), {316, 22, 14, 14});
+    lblModificato = MakeLabel(canvas, canvas, "lblModificato", QString(), {278, 22, 14, 14});
     SetBackColour(lblModificato, QColor(230, 20, 20));
     lblModificato->hide();
-    lblNome = MakeLabel(canvas, canvas, "lblNome", QString(), {338, 10, 600, 38});
+    lblNome = MakeLabel(canvas, canvas, "lblNome", QString(), {300, 10, 640, 38});
     canvas->setDesignFont(lblNome, FontOf(14, true));
     SetForeColour(lblNome, QColor(40, 50, 110));
 

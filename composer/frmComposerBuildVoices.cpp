@@ -1,10 +1,10 @@
 #include "composer/frmComposer.h"
 
 #include "composer/ComposerControls.h"
-#include "ui/DesignCanvas.h"
-#include "ui/NamedControl.h"
 #include "ui/BackColour.h"
 #include "ui/ClickLabel.h"
+#include "ui/DesignCanvas.h"
+#include "ui/NamedControl.h"
 
 #include <QFontDatabase>
 #include <QFrame>

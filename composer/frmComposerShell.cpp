@@ -2,10 +2,9 @@
 
 #include "core/AppContext.h"
 #include "core/ProgramState.h"
-#include "ui/BackColour.h"
-#include "ui/ClickLabel.h"
 #include "services/Help.h"
-#include "ui/WindowLooks.h"
+#include "ui/BackColour.h"
+#include "ui/ImageToolbar.h"
 
 #include <QAction>
 #include <QFrame>
@@ -33,8 +32,8 @@ bool frmComposer::isPlaying() const
 void frmComposer::putBackHoverLook()
 {
     for (int n = 1; n <= 6; ++n) {
-        if (ctx.state.hover.HoverActive && ctx.state.hover.HoverImage == ToolButton[n])
-            unraiseToolButton(n);
+        if (ctx.state.hover.HoverActive && ctx.state.hover.HoverImage == toolbar->button(n))
+            toolbar->unraise(n);
     }
 }
 
@@ -62,15 +61,7 @@ void frmComposer::tickNoteNameItems()
 
 void frmComposer::ShToolbar_Click()
 {
-    frToolBar->setVisible(frToolBar->isHidden());
-}
-
-void frmComposer::paintToolbarHandle(bool hover)
-{
-    if (hover)
-        DrawGradient(ShToolbar, 0, 197, 218, 213, 255, 255, QStringLiteral("ds"), QStringLiteral("d2"));
-    else
-        DrawGradient(ShToolbar, 154, 0, 223, 255, 213, 255, QStringLiteral("ds"), QStringLiteral("d2"));
+    toolbar->toggle();
 }
 
 // The toolbar acts only while no melody plays.
@@ -78,7 +69,7 @@ void frmComposer::runToolButton(int button, void (frmComposer::*command)())
 {
     if (isPlaying())
         return;
-    unraiseToolButton(button);
+    toolbar->unraise(button);
     (this->*command)();
 }
 
@@ -111,63 +102,45 @@ void frmComposer::ToolButton6_Click()
 {
     if (isPlaying())
         return;
-    unraiseToolButton(6);
+    toolbar->unraise(6);
     ShowHelp(ctx, HelpContextID);
 }
 
 // --- hover looks ------------------------------------------------------------------------
 
-void frmComposer::unraiseToolButton(int button)
-{
-    SetImageButtonHover(ctx.state.hover, ToolButton[button], QStringLiteral("out"));
-}
-
-void frmComposer::raiseToolButton(int button, std::initializer_list<int> neighbours)
-{
-    for (const int neighbour : neighbours)
-        if (ctx.state.hover.HoverControlName == QStringLiteral("toolbutton%1").arg(neighbour))
-            unraiseToolButton(button);
-    ctx.state.hover.HoverControlName = QStringLiteral("toolbutton%1").arg(button);
-    SetImageButtonHover(ctx.state.hover, ToolButton[button], QStringLiteral("over"));
-}
-
 void frmComposer::ShToolbar_MouseMove()
 {
-    unraiseToolButton(1);
-    ctx.state.hover.HoverControlName = QStringLiteral("ShToolbar");
-    paintToolbarHandle(true);
+    toolbar->handleMouseMove();
 }
 
 void frmComposer::ToolButton1_MouseMove()
 {
-    if (ctx.state.hover.HoverControlName == QLatin1String("ShToolbar"))
-        paintToolbarHandle(false);
-    raiseToolButton(1, {2});
+    toolbar->raise(1, true);
 }
 
 void frmComposer::ToolButton2_MouseMove()
 {
-    raiseToolButton(2, {1, 3});
+    toolbar->raise(2, false);
 }
 
 void frmComposer::ToolButton3_MouseMove()
 {
-    raiseToolButton(3, {2, 4});
+    toolbar->raise(3, false);
 }
 
 void frmComposer::ToolButton4_MouseMove()
 {
-    raiseToolButton(4, {3, 5});
+    toolbar->raise(4, false);
 }
 
 void frmComposer::ToolButton5_MouseMove()
 {
-    raiseToolButton(5, {4, 6});
+    toolbar->raise(5, false);
 }
 
 void frmComposer::ToolButton6_MouseMove()
 {
-    raiseToolButton(6, {5});
+    toolbar->raise(6, false);
 }
 
 void frmComposer::cmdCm_MouseMove()
@@ -178,13 +151,8 @@ void frmComposer::cmdCm_MouseMove()
 
 void frmComposer::Form_MouseMove()
 {
-    const QString& name = ctx.state.hover.HoverControlName;
-    if (name == QLatin1String("ShToolbar"))
-        paintToolbarHandle(false);
-    for (int n = 1; n <= 6; ++n)
-        if (name == QStringLiteral("toolbutton%1").arg(n))
-            unraiseToolButton(n);
-    if (name == QLatin1String("cmdcm"))
+    toolbar->endLook();
+    if (ctx.state.hover.HoverControlName == QLatin1String("cmdcm"))
         SetBackColour(cmdCm, CloseButtonColor);
     ctx.state.hover.HoverControlName.clear();
 }
