@@ -1,6 +1,7 @@
 #include "reading/TRmainF.h"
 
 #include "Version.h"
+#include "composer/frmComposer.h"
 #include "core/AppContext.h"
 #include "core/ProgramState.h"
 #include "dialogs/frmAbout.h"
@@ -27,6 +28,7 @@
 #include "ui/DesignCanvas.h"
 #include "ui/ImageToolbar.h"
 #include "ui/NamedControl.h"
+#include "ui/StaffBackdrop.h"
 #include "ui/WindowLooks.h"
 
 #include <QAction>
@@ -37,7 +39,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -69,43 +70,6 @@ QFont FontOf(int pointSize, bool bold = false)
     font.setBold(bold);
     return font;
 }
-
-// The window's background picture: its back colour lightening towards the bottom, with a
-// faint staff and a rising phrase of notes along the foot of the window.
-class BackgroundImage : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        QLinearGradient ramp(0, 0, 0, height());
-        ramp.setColorAt(0, WindowBackColour);
-        ramp.setColorAt(1, WindowBackColour.lighter(118));
-        painter.fillRect(rect(), ramp);
-
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(width() / DesignWidth, height() / DesignHeight);
-        const QColor faint(255, 255, 255, 110);
-        const double spacing = 150;
-        const double bottomLine = DesignHeight - 420;
-        painter.setPen(QPen(faint, 12));
-        for (int line = 0; line < 5; ++line)
-            painter.drawLine(QPointF(300, bottomLine - line * spacing), QPointF(DesignWidth - 300, bottomLine - line * spacing));
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(faint);
-        const int steps[] = {0, 2, 4, 3, 5, 7, 6, 4, 5, 8, 7, 9, 8, 6, 7, 5, 4, 2, 3, 1, 2, 0};
-        const double gap = (DesignWidth - 1200) / std::size(steps);
-        for (size_t i = 0; i < std::size(steps); ++i) {
-            painter.save();
-            painter.translate(900 + i * gap, bottomLine - steps[i] * spacing / 2);
-            painter.rotate(-20);
-            painter.drawEllipse(QPointF(0, 0), spacing * 0.68, spacing * 0.48);
-            painter.restore();
-        }
-    }
-};
 
 // The range ruler: a strip beside the staves with a mark at the height of every staff line
 // (long and dark), every ledger line (short and light) and one, red, between the two staves.
@@ -168,13 +132,7 @@ TRmainF::TRmainF(AppContext& context)
     BindHelpKey(this, ctx, [this] { return HelpContextID; });
     Form_Load();
 
-    // The design size when the screen has room for it; the layout scales to whatever it gets.
-    resize(sizeHint());
-    if (const QScreen* screen = this->screen()) {
-        const QRect available = screen->availableGeometry();
-        resize(size().boundedTo(available.size()));
-        move(available.center() - rect().center());
-    }
+    ResizeToDesignSize(this);
 }
 
 // --- building ---------------------------------------------------------------------------
@@ -185,7 +143,7 @@ void TRmainF::buildControls()
     SetBackColour(canvas, WindowBackColour);
     OnMouseMove(canvas, [this] { Form_MouseMove(); });
 
-    Img = named(new BackgroundImage(canvas), "Img");
+    Img = named(new StaffBackdrop(WindowBackColour, QSizeF(DesignWidth, DesignHeight), DesignHeight - 420, canvas), "Img");
     canvas->place(Img, 0, 0, DesignWidth, DesignHeight);
     OnMouseMove(Img, [this] { Img_MouseMove(); });
 
@@ -224,7 +182,8 @@ void TRmainF::buildMenus()
         &QAction::triggered, this, &TRmainF::mnuRicTasto_Click);
 
     Risorse = AddMenu(bar, "Risorse", QStringLiteral("&Risorse"));
-    AddItem(Risorse, "mnuComposer", QStringLiteral("Composizione Melodie/Armonie"), Qt::CTRL | Qt::Key_S);
+    connect(AddItem(Risorse, "mnuComposer", QStringLiteral("Composizione Melodie/Armonie"), Qt::CTRL | Qt::Key_S),
+        &QAction::triggered, this, &TRmainF::mnuComposer_Click);
     Risorse->addSeparator();
     connect(AddItem(Risorse, "mnuMetro", QStringLiteral("Metronomo")), &QAction::triggered, this,
         &TRmainF::mnuMetro_Click);
@@ -279,7 +238,7 @@ void TRmainF::buildToolbar()
     toolbar = new ImageToolbar(*canvas, ctx.state.hover, 7, PaintToolbarPicture);
     connect(toolbar, &ImageToolbar::handleClicked, this, &TRmainF::ShToolbar_Click);
     connect(toolbar, &ImageToolbar::handleMouseMoved, this, &TRmainF::ShToolbar_MouseMove);
-    const std::array<void (TRmainF::*)(), 8> clicks{nullptr, &TRmainF::ToolButton1_Click, nullptr,
+    const std::array<void (TRmainF::*)(), 8> clicks{nullptr, &TRmainF::ToolButton1_Click, &TRmainF::ToolButton2_Click,
         &TRmainF::ToolButton3_Click, &TRmainF::ToolButton4_Click, &TRmainF::ToolButton5_Click,
         &TRmainF::ToolButton6_Click, &TRmainF::ToolButton7_Click};
     const std::array<void (TRmainF::*)(), 8> mouseMoves{nullptr, &TRmainF::ToolButton1_MouseMove,
@@ -630,6 +589,12 @@ void TRmainF::showEarTraining(bool WindowState::*request, std::optional<int> hel
     window.exec();
 }
 
+void TRmainF::mnuComposer_Click()
+{
+    frmComposer composer(ctx);
+    composer.exec();
+}
+
 void TRmainF::mnuPromemoria_Click()
 {
     frmOptions card(ctx);
@@ -765,6 +730,14 @@ void TRmainF::ToolButton1_Click()
         return;
     toolbar->unraise(1);
     Intonazione_Click();
+}
+
+void TRmainF::ToolButton2_Click()
+{
+    if (!Risorse->menuAction()->isEnabled())
+        return;
+    toolbar->unraise(2);
+    mnuComposer_Click();
 }
 
 void TRmainF::ToolButton3_Click()

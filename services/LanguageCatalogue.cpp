@@ -216,6 +216,17 @@ std::optional<QString> mainWindowCaption(const QString& control)
     return captionOf(findControl(window, control));
 }
 
+std::optional<QString> mainWindowToolTip(const QString& control)
+{
+    QWidget* window = mainWindow();
+    if (!window)
+        return std::nullopt;
+    const auto* found = qobject_cast<QWidget*>(findControl(window, control));
+    if (!found)
+        return std::nullopt;
+    return found->toolTip();
+}
+
 QObject* findControl(QWidget* window, const QString& name)
 {
     return window ? window->findChild<QObject*>(name) : nullptr;

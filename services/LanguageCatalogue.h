@@ -78,6 +78,8 @@ std::optional<QString> captionOf(QObject* control);
 QWidget* mainWindow();
 // A caption of the main window as it reads now.
 std::optional<QString> mainWindowCaption(const QString& control);
+// A tooltip of the main window as it reads now.
+std::optional<QString> mainWindowToolTip(const QString& control);
 QObject* findControl(QWidget* window, const QString& name);
 
 } // namespace language_catalogue
