@@ -18,47 +18,47 @@ bool outputOpen(const AppContext& ctx)
 
 // Without an output nothing sounds or lights: the beat passes handling events, and ends
 // early when the metronome is stopped or an output has been opened meanwhile.
-void passSilentBeat(AppContext& ctx)
+void passSilentBeat(AppContext& ctx, const MetronomeState& metronome)
 {
-    ctx.clock.waitEventsUntil(ctx.clock.now() + ctx.state.metronome.SecondsPerBeat,
-        [&ctx] { return !ctx.state.metronome.MetronomeRunning || outputOpen(ctx); });
+    ctx.clock.waitEventsUntil(ctx.clock.now() + metronome.settings.SecondsPerBeat(),
+        [&] { return !metronome.MetronomeRunning || outputOpen(ctx); });
 }
 
 } // namespace
 
-void RunMetronome(AppContext& ctx, BeatLights& lights, const QString& pattern)
+void RunMetronome(AppContext& ctx, BeatLights& lights, MetronomeState& metronome)
 {
-    MetronomeState& metronome = ctx.state.metronome;
+    const MetronomeSettings& settings = metronome.settings;
     Clock& clock = ctx.clock;
     // The reset before a click must not come late at all.
     DeadlineSchedule beats(clock, 0.0);
-    while (metronome.MetronomeRunning && !pattern.isEmpty()) {
-        const qsizetype letters = pattern.size();
-        for (qsizetype i = 0; i < letters; ++i) {
+    while (metronome.MetronomeRunning && !settings.AccentPattern.isEmpty()) {
+        const QString pattern = settings.AccentPattern;
+        for (qsizetype i = 0; i < pattern.size(); ++i) {
             clock.pumpEvents();
             if (!metronome.MetronomeRunning)
                 break;
             TakeAccentLetter(metronome, pattern.at(i));
             if (!outputOpen(ctx)) {
-                passSilentBeat(ctx);
+                passSilentBeat(ctx, metronome);
                 beats.start();
                 continue;
             }
             // Held up past the reset (a message box, a modal window opened from the pump),
             // the beats start afresh from now rather than rush out the missed ones.
-            const double beat = beats.next(metronome.SecondsPerBeat, ResetLeadSeconds);
+            const double beat = beats.next(settings.SecondsPerBeat(), ResetLeadSeconds);
             clock.sleepUntil(beat - ResetLeadSeconds);
             ctx.midi.ResetOutput();
             lights.ClearPulseLights();
             clock.sleepUntil(beat);
             lights.LightPulse(int(i), metronome.BeatLightColor);
-            ctx.midi.NoteOn(PercussionChannel, metronome.BeatKey, metronome.MetronomeVelocity);
+            ctx.midi.NoteOn(PercussionChannel, metronome.BeatKey, settings.MetronomeVelocity);
         }
     }
     if (outputOpen(ctx)) {
-        ctx.midi.NoteOn(PercussionChannel, metronome.AccentKeyA, 0);
-        ctx.midi.NoteOn(PercussionChannel, metronome.AccentKeyB, 0);
-        ctx.midi.NoteOn(PercussionChannel, metronome.AccentKeyC, 0);
+        ctx.midi.NoteOn(PercussionChannel, settings.AccentKeyA, 0);
+        ctx.midi.NoteOn(PercussionChannel, settings.AccentKeyB, 0);
+        ctx.midi.NoteOn(PercussionChannel, settings.AccentKeyC, 0);
     }
     lights.ClearPulseLights();
 }

@@ -573,10 +573,7 @@ void TRmainF::Form_Load()
     if (LanguageFileExists(ctx))
         ApplyLanguage(ctx, this, QStringLiteral("TRmainF"));
     NoteSoundOn = true;
-    if (ctx.state.language.EnglishNoteNames)
-        Nominote2_Click();
-    else
-        Nominote1_Click();
+    showNoteNameStyle();
     for (QWidget* hidden : std::initializer_list<QWidget*>{frmMetro, frmRisultati, Velocita, Slider1, lblAuto1, lblAuto2})
         hidden->hide();
     SecondsPerNote = 2;
@@ -726,26 +723,32 @@ void TRmainF::mnuOrgano_Click()
 
 void TRmainF::mnuIt_Click()
 {
-    ctx.state.language.EnglishNoteNames = false;
-    ctx.state.language.LanguageFilePath = ctx.programPath(QStringLiteral("langit.csv"));
-    Nominote1_Click();
-    ctx.settings.WriteRegString(QStringLiteral("Language"), QStringLiteral("it"));
-    ctx.state.language.HelpFile = ctx.programPath(QStringLiteral("varimbo.html"));
+    switchLanguage(QStringLiteral("it"));
+}
+
+void TRmainF::mnuEn_Click()
+{
+    switchLanguage(QStringLiteral("en"));
+}
+
+// Only this window's texts change at once; every other window takes the new table when it
+// next loads.
+void TRmainF::switchLanguage(const QString& languageCode)
+{
+    ChooseLanguage(ctx, languageCode);
+    ctx.settings.WriteRegString(QStringLiteral("Language"), languageCode);
+    showNoteNameStyle();
     ApplyLanguage(ctx, this, QStringLiteral("TRmainF"));
     frmMetro->UpdateTempoTip();
     frmRisultati->hide();
 }
 
-void TRmainF::mnuEn_Click()
+void TRmainF::showNoteNameStyle()
 {
-    ctx.state.language.EnglishNoteNames = true;
-    ctx.state.language.LanguageFilePath = ctx.programPath(QStringLiteral("langen.csv"));
-    ctx.settings.WriteRegString(QStringLiteral("Language"), QStringLiteral("en"));
-    ctx.state.language.HelpFile = ctx.programPath(QStringLiteral("varimboen.html"));
-    Nominote2_Click();
-    ApplyLanguage(ctx, this, QStringLiteral("TRmainF"));
-    frmMetro->UpdateTempoTip();
-    frmRisultati->hide();
+    if (ctx.state.language.EnglishNoteNames)
+        Nominote2_Click();
+    else
+        Nominote1_Click();
 }
 
 void TRmainF::mnuAiuto_Click()
