@@ -8,7 +8,6 @@
 #include "services/DeadlineSchedule.h"
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -19,9 +18,6 @@ constexpr int TicksPerQuarter = 32;
 constexpr int SlowestTempo = 20;
 constexpr int FastestTempo = 250;
 constexpr double LoopPause = 0.5;
-// The progress marker runs along a track at this left edge and width, in design units.
-constexpr int CursorTrackLeft = 2190;
-constexpr int CursorTrackWidth = 1770;
 constexpr int LoudestClick = 120;
 
 int channelOf(int voice)
@@ -37,11 +33,6 @@ bool isKeyboardNote(int note)
 double tickPeriod(int tempo)
 {
     return 60.0 / std::clamp(tempo, SlowestTempo, FastestTempo) / TicksPerQuarter;
-}
-
-int cursorLeft(std::int64_t tick, std::int64_t runLength)
-{
-    return CursorTrackLeft + int(std::nearbyint(double(CursorTrackWidth) * double(tick) / double(runLength)));
 }
 
 struct Element {
@@ -202,7 +193,7 @@ void ComposerPlayback::runPasses(std::int64_t runLength, bool oneElement, double
 
 bool ComposerPlayback::playTick(std::int64_t tick, std::int64_t runLength, bool oneElement)
 {
-    view.moveCursor(cursorLeft(tick, runLength));
+    view.showProgress(tick, runLength);
     for (int v = 0; v < VoiceCount; ++v) {
         if (stepVoice(VoiceIndex(v), oneElement))
             return false;
@@ -284,10 +275,10 @@ void ComposerPlayback::soundVoice(VoiceIndex voice)
     if (!player.window && player.sounding) {
         player.sounding = false;
         noteOff(channelOf(voice), player.note);
-        view.SetKeyHighlight(player.note - LowestNote, false);
+        view.lightKey(player.note - LowestNote, false);
     } else if (player.window && !player.sounding) {
         player.sounding = true;
-        view.SetKeyHighlight(player.note - LowestNote, true);
+        view.lightKey(player.note - LowestNote, true);
         noteOn(channelOf(voice), player.note, player.sound.velocity);
     }
 }
@@ -344,19 +335,17 @@ void ComposerPlayback::silenceCurrent()
         if (!isKeyboardNote(player.note))
             continue;
         noteOff(channelOf(v), player.note);
-        view.SetKeyHighlight(player.note - LowestNote, false);
+        view.lightKey(player.note - LowestNote, false);
         player.window = player.sounding = player.started = false;
     }
 }
 
 void ComposerPlayback::silenceAll()
 {
-    for (int note = LowestNote; note <= HighestNote; ++note) {
-        noteOff(channelOf(Soprano), note);
-        view.SetKeyHighlight(note - LowestNote, false);
-        for (int v = Contralto; v < VoiceCount; ++v)
-            noteOff(channelOf(v), note);
-    }
+    const bool accepted = output.releaseKeys({channelOf(Soprano), channelOf(Contralto), channelOf(Tenore), channelOf(Basso)},
+        [this](int key) { view.lightKey(key, false); });
+    if (!accepted)
+        stopRun();
 }
 
 void ComposerPlayback::noteOn(int channel, int note, int velocity)

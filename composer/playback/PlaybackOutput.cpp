@@ -1,5 +1,6 @@
 #include "composer/playback/PlaybackOutput.h"
 
+#include "composer/model/VoiceScore.h"
 #include "platform/MidiDevices.h"
 #include "services/MidiOut.h"
 
@@ -30,4 +31,19 @@ bool PlaybackOutput::noteOn(int channel, int note, int velocity)
     refused = true;
     midi.ReportMidiError(QStringLiteral("ShortMsg"), result);
     return false;
+}
+
+bool PlaybackOutput::releaseKeys(std::initializer_list<int> channels, const std::function<void(int key)>& putOut)
+{
+    bool accepted = true;
+    for (int note = LowestNote; note <= HighestNote; ++note) {
+        bool lightOn = true;
+        for (const int channel : channels) {
+            accepted = noteOff(channel, note) && accepted;
+            if (lightOn)
+                putOut(note - LowestNote);
+            lightOn = false;
+        }
+    }
+    return accepted;
 }

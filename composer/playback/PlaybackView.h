@@ -2,6 +2,8 @@
 
 #include "composer/model/VoiceScore.h"
 
+#include <cstdint>
+
 // What a playback run needs from the composer window: its controls are shown and read
 // through these calls only, so the run can be driven without widgets.
 class PlaybackView {
@@ -17,13 +19,14 @@ public:
     // played one element for step editing.
     virtual void showPlaybackEnded(bool stepMode) = 0;
 
-    // The progress marker's left edge, in design units.
-    virtual void moveCursor(int left) = 0;
+    // Tick `tick` (0-based) of a run of `runLength` ticks is being played: the progress
+    // marker moves along its track.
+    virtual void showProgress(std::int64_t tick, std::int64_t runLength) = 0;
     // The active voice has begun element `number` (1-based), playing `note` (0 for a rest);
     // shown at once.
     virtual void showCurrentElement(int number, int note) = 0;
     // Lights or clears on-screen key `key` (0..59; others are ignored).
-    virtual void SetKeyHighlight(int key, bool on) = 0;
+    virtual void lightKey(int key, bool on) = 0;
     // The click counter: whether it is shown, and the clicks so far.
     virtual bool clickCounterShown() const = 0;
     virtual void showClickCount(int clicks) = 0;

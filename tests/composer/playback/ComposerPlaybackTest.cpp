@@ -2,6 +2,7 @@
 #include "composer/playback/PlaybackView.h"
 #include "services/DeadlineSchedule.h"
 #include "support/TestContext.h"
+#include "support/VoiceText.h"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +25,13 @@ struct RecordingView : PlaybackView {
     void showPlaybackStarting() override { note("starting"); }
     void showStopRequested() override { note("stop requested"); }
     void showPlaybackEnded(bool stepMode) override { note(stepMode ? "ended one element" : "ended"); }
-    void moveCursor(int left) override { cursor.push_back({clock.now(), left}); }
+    void showProgress(std::int64_t tick, std::int64_t runLength) override
+    {
+        cursor.push_back({clock.now(), tick});
+        lastRunLength = runLength;
+    }
     void showCurrentElement(int number, int note) override { elements.push_back({number, note}); }
-    void SetKeyHighlight(int key, bool on) override
+    void lightKey(int key, bool on) override
     {
         if (on)
             lit.insert(key);
@@ -57,22 +62,12 @@ struct RecordingView : PlaybackView {
     bool counterShown = false;
     int clickCount = 0;
     std::vector<std::pair<double, std::string>> log;
-    std::vector<std::pair<double, int>> cursor;
+    std::vector<std::pair<double, std::int64_t>> cursor;
+    std::int64_t lastRunLength = 0;
     std::vector<std::pair<int, int>> elements;
     std::set<int> lit;
     std::vector<int> keysLit;
 };
-
-// "60/1/n 00/0.5/p": note, duration in quarters, letter of each element.
-Voice voiceOf(const char* text)
-{
-    Voice voice;
-    for (const QString& element : QString::fromLatin1(text).split(u' ', Qt::SkipEmptyParts)) {
-        const QStringList parts = element.split(u'/');
-        AppendElement(voice, parts[0], parts[1], parts[2]);
-    }
-    return voice;
-}
 
 struct PlaybackTest : ::testing::Test {
     PlaybackTest() { EXPECT_TRUE(t.midi.OpenMidiOut(-1)); }
@@ -80,7 +75,7 @@ struct PlaybackTest : ::testing::Test {
     void setVoices(std::array<const char*, VoiceCount> voices)
     {
         for (int v = 0; v < VoiceCount; ++v)
-            score.voices[v] = voiceOf(voices[v] ? voices[v] : "");
+            score.voices[v] = VoiceOf(voices[v] ? voices[v] : "");
     }
     double period() const { return 60.0 / settings.Tempo / 32; }
     void play(int first = 0, int last = INT_MAX, bool oneElement = false)
@@ -241,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(Table, TimelineTest, ::testing::Values(
 // ---------------------------------------------------------------------------------------
 // Time, stopping and what the window sees.
 
-TEST_F(PlaybackTest, TicksFallOnTheTempoGridAndTheMarkerCrossesItsTrack)
+TEST_F(PlaybackTest, TicksFallOnTheTempoGridAndTheMarkerFollowsThem)
 {
     setVoices({"60/1/n"});
 
@@ -252,9 +247,10 @@ TEST_F(PlaybackTest, TicksFallOnTheTempoGridAndTheMarkerCrossesItsTrack)
     EXPECT_EQ(sent[0].time, 0.0);
     EXPECT_EQ(sent[1].time, 0.96875) << "31 ticks of 31.25 ms at tempo 60";
     ASSERT_EQ(view.cursor.size(), 32u);
-    EXPECT_EQ(view.cursor.front(), (std::pair<double, int>{0.0, 2190}));
-    EXPECT_EQ(view.cursor[16], (std::pair<double, int>{0.5, 2190 + 885}));
-    EXPECT_EQ(view.cursor.back().second, 2190 + 1715);
+    EXPECT_EQ(view.cursor.front(), (std::pair<double, std::int64_t>{0.0, 0}));
+    EXPECT_EQ(view.cursor[16], (std::pair<double, std::int64_t>{0.5, 16}));
+    EXPECT_EQ(view.cursor.back().second, 31);
+    EXPECT_EQ(view.lastRunLength, 32);
     EXPECT_EQ(view.elements, (std::vector<std::pair<int, int>>{{1, 60}}));
     EXPECT_EQ(view.keysLit, std::vector<int>{24});
     EXPECT_TRUE(view.lit.empty());
