@@ -1,9 +1,13 @@
-// How closely the composer's playback keeps time: four voices of sixteenths with the
-// metronome on "abbb", on the real clock, each note and click against its ideal tick.
-#include "composer/model/DurationText.h"
-#include "composer/playback/ComposerPlayback.h"
-#include "composer/playback/PlaybackView.h"
+// How closely the composer's playback keeps time: the real composer window offscreen, four
+// voices of sixteenths with its metronome on "abbb", on the real clock with the MIDI going to
+// the recorder. Every note and click is held against its ideal tick, tick n falling
+// n x 60 / tempo / 32 s after tick 0.
+#include "app/Startup.h"
+#include "composer/frmComposer.h"
 #include "support/BenchContext.h"
+
+#include <QComboBox>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <cmath>
@@ -11,20 +15,6 @@
 #include <vector>
 
 namespace {
-
-struct QuietView : PlaybackView {
-    void showPlaybackStarting() override {}
-    void showStopRequested() override {}
-    void showPlaybackEnded(bool) override {}
-    void showProgress(std::int64_t, std::int64_t) override {}
-    void showCurrentElement(int, int) override {}
-    void lightKey(int, bool) override {}
-    bool clickCounterShown() const override { return false; }
-    void showClickCount(int) override {}
-    int voiceBar(VoiceIndex) const override { return 2; }
-    int clickAttenuation() const override { return 0; }
-    bool loopChecked() const override { return false; }
-};
 
 struct Run {
     int tempo;
@@ -39,43 +29,45 @@ struct Timing {
     double wall = 0;
 };
 
-Timing play(BenchContext& bench, const Run& run)
+void writeSixteenths(frmComposer& composer, int count)
 {
-    VoiceScore score;
+    const int lowest[] = {72, 64, 55, 48};
+    for (int v = 0; v < VoiceCount; ++v) {
+        Voice& voice = composer.score.voices[v];
+        voice = Voice();
+        for (int i = 0; i < count; ++i)
+            AppendElement(voice, QString::number(lowest[v] + i % 5), QStringLiteral("0.25"), QStringLiteral("n"));
+    }
+}
+
+Timing play(BenchContext& bench, frmComposer& composer, const Run& run)
+{
     const int sixteenths = int(std::lround(run.seconds * run.tempo / 60.0 * 4));
-    const int notes[] = {72, 64, 55, 48};
-    for (int v = 0; v < VoiceCount; ++v)
-        for (int i = 0; i < sixteenths; ++i)
-            AppendElement(score.voices[v], QString::number(notes[v] + i % 5), QStringLiteral("0.25"), QStringLiteral("n"));
-    QuietView view;
-    ComposerPlayback playback(score, view, bench.clock, bench.midi);
-    PlaybackSettings settings;
-    settings.Tempo = run.tempo;
-    settings.metronome = ComposerMetronome{true, 3, QStringLiteral("abbb"), 1.0, 0};
+    writeSixteenths(composer, sixteenths);
+    composer.findChild<QScrollBar*>(QStringLiteral("Slider1"))->setValue(run.tempo);
 
     bench.recorder.clear();
     const double cpuBefore = cpuSeconds();
     const double start = bench.clock.now();
-    playback.PlayMelody(0, INT_MAX, false, settings);
+    composer.cmdPlay_Click();
     Timing timing;
     timing.wall = bench.clock.now() - start;
     timing.cpu = cpuSeconds() - cpuBefore;
 
+    // The soprano sounds a note every sixteenth, 8 ticks.
     const double period = 60.0 / run.tempo / 32;
-    std::vector<double> noteOns;
+    std::vector<double> sopranoOns;
     for (const MidiRecorder::Event& e : bench.recorder.messages())
-        if (e.data2() > 0 && (e.status() & 0x0F) == 0)
-            noteOns.push_back(e.time);
-    const double tick0 = noteOns.front();
-    const double idealSpan = double(sixteenths - 1) * 8 * period;
-    timing.tempoErrorPercent = 100 * std::abs((noteOns.back() - tick0) - idealSpan) / idealSpan;
-    double lastOffset = 0;
+        if (e.status() == 0x90 && e.data2() > 0)
+            sopranoOns.push_back(e.time);
+    const double tick0 = sopranoOns.front();
+    const double idealSpan = double(sopranoOns.size() - 1) * 8 * period;
+    timing.tempoErrorPercent = 100 * std::abs((sopranoOns.back() - tick0) - idealSpan) / idealSpan;
+    timing.driftMs = (sopranoOns.back() - tick0 - idealSpan) * 1000;
     for (const MidiRecorder::Event& e : bench.recorder.messages()) {
-        const double tick = std::round((e.time - tick0) / period);
-        lastOffset = e.time - (tick0 + tick * period);
-        timing.jitter.push_back(std::abs(lastOffset));
+        const double ideal = tick0 + std::round((e.time - tick0) / period) * period;
+        timing.jitter.push_back(std::abs(e.time - ideal));
     }
-    timing.driftMs = lastOffset * 1000;
     return timing;
 }
 
@@ -86,14 +78,21 @@ int main(int argc, char* argv[])
     useHeadlessPlatform();
     QApplication app(argc, argv);
     BenchContext bench(app);
+    CreateFirstStartSettings(bench.ctx);
     if (!bench.midi.OpenMidiOut(-1))
         return 1;
+
+    frmComposer composer(bench.ctx);
+    composer.show();
+    bench.clock.waitEventsUntil(bench.clock.now() + 0.5);
+    composer.findChild<QComboBox*>(QStringLiteral("Pulsazioni"))->setCurrentText(QStringLiteral("4"));
+    composer.lblTs_Click();
 
     std::vector<double> jitter;
     double cpu = 0;
     double wall = 0;
     for (const Run& run : {Run{20, 20}, Run{60, 20}, Run{120, 60}, Run{250, 20}}) {
-        const Timing timing = play(bench, run);
+        const Timing timing = play(bench, composer, run);
         std::printf("tempo_error_percent_%d: %.4f %%\n", run.tempo, timing.tempoErrorPercent);
         if (run.tempo == 120)
             std::printf("tick_drift_ms: %.3f ms\n", timing.driftMs);

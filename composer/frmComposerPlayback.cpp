@@ -138,11 +138,12 @@ void frmComposer::showProgress(std::int64_t tick, std::int64_t runLength)
     canvas->setDesignRect(Cursore, marker);
 }
 
+// The name is painted while the tick waits for the next, so the tick's notes go out on
+// time rather than after a repaint of the window.
 void frmComposer::showCurrentElement(int number, int note)
 {
     lblNe->setText(QString::number(number));
     lblPnn->setText(GetNoteName(note, ctx.state.language.EnglishNoteNames));
-    lblPnn->repaint();
 }
 
 void frmComposer::lightKey(int key, bool on)
