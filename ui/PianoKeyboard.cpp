@@ -122,7 +122,7 @@ void PianoKeyboard::setKeyLit(int index, bool lit)
     if (index < 0 || index >= KeyCount)
         return;
     keys[index]->setAutoFillBackground(lit);
-    keys[index]->repaint();
+    keys[index]->update();
 }
 
 bool PianoKeyboard::isKeyLit(int index) const

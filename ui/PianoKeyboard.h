@@ -21,8 +21,9 @@ public:
 
     explicit PianoKeyboard(QWidget* parent = nullptr);
 
-    // Lights key `index` (its label turns opaque light blue) or puts the light out, and
-    // repaints that key at once. An index outside 0..59 does nothing.
+    // Lights key `index` (its label turns opaque light blue) or puts the light out; the key is
+    // painted at the next paint, which every wait of the program lets run, so lighting keys
+    // never holds up the notes they go with. An index outside 0..59 does nothing.
     void setKeyLit(int index, bool lit);
     bool isKeyLit(int index) const;
     void unlightAllKeys();
