@@ -43,24 +43,31 @@ bool SettingsStore::exists() const
 
 QString SettingsStore::ReadRegString(const QString& name)
 {
+    return readValue(name, true);
+}
+
+QString SettingsStore::ReadOptionalString(const QString& name)
+{
+    return readValue(name, false);
+}
+
+QString SettingsStore::readValue(const QString& name, bool reportFailure)
+{
+    const auto fail = [&](const char* prefix, int code) {
+        if (reportFailure)
+            reportReadError(prefix, code);
+        return QString();
+    };
     const QFileInfo file(path);
-    if (!file.isFile()) {
-        reportReadError("Error1 Opening key: ", NotFound);
-        return {};
-    }
-    if (!file.isReadable()) {
-        reportReadError("Error1 Opening key: ", AccessDenied);
-        return {};
-    }
+    if (!file.isFile())
+        return fail("Error1 Opening key: ", NotFound);
+    if (!file.isReadable())
+        return fail("Error1 Opening key: ", AccessDenied);
     QSettings settings(path, QSettings::IniFormat);
-    if (settings.status() != QSettings::NoError) {
-        reportReadError("Error3 Querying key: ", InvalidData);
-        return {};
-    }
-    if (!settings.contains(name)) {
-        reportReadError("Error2 Querying key: ", NotFound);
-        return {};
-    }
+    if (settings.status() != QSettings::NoError)
+        return fail("Error3 Querying key: ", InvalidData);
+    if (!settings.contains(name))
+        return fail("Error2 Querying key: ", NotFound);
     QString text = valueText(settings.value(name));
     const qsizetype nul = text.indexOf(QChar(u'\0'));
     if (nul >= 0)
