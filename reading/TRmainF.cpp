@@ -1,6 +1,7 @@
 #include "reading/TRmainF.h"
 
 #include "Version.h"
+#include "composer/frmComposer.h"
 #include "core/AppContext.h"
 #include "core/ProgramState.h"
 #include "dialogs/frmAbout.h"
@@ -240,7 +241,8 @@ void TRmainF::buildMenus()
     AddItem(es, "mnuRicTasto", QStringLiteral("Riconoscimento Tasti"), Qt::CTRL | Qt::Key_K);
 
     Risorse = AddMenu(bar, "Risorse", QStringLiteral("&Risorse"));
-    AddItem(Risorse, "mnuComposer", QStringLiteral("Composizione Melodie/Armonie"), Qt::CTRL | Qt::Key_S);
+    connect(AddItem(Risorse, "mnuComposer", QStringLiteral("Composizione Melodie/Armonie"), Qt::CTRL | Qt::Key_S),
+        &QAction::triggered, this, &TRmainF::mnuComposer_Click);
     Risorse->addSeparator();
     connect(AddItem(Risorse, "mnuMetro", QStringLiteral("Metronomo")), &QAction::triggered, this,
         &TRmainF::mnuMetro_Click);
@@ -317,6 +319,7 @@ void TRmainF::buildToolbar()
         canvas->place(ToolButton[n], 60 + (n - 1) * 600, 30, 540, 540);
         OnMouseMove(ToolButton[n], [this, move = mouseMoves[n]] { (this->*move)(); });
     }
+    connect(images[2], &ClickLabel::clicked, this, &TRmainF::ToolButton2_Click);
     connect(images[3], &ClickLabel::clicked, this, &TRmainF::ToolButton3_Click);
     connect(images[4], &ClickLabel::clicked, this, &TRmainF::ToolButton4_Click);
     connect(images[5], &ClickLabel::clicked, this, &TRmainF::ToolButton5_Click);
@@ -656,6 +659,12 @@ void TRmainF::mnuMetro_Click()
     frmMetro->mnuMetro_Click();
 }
 
+void TRmainF::mnuComposer_Click()
+{
+    frmComposer composer(ctx);
+    composer.exec();
+}
+
 void TRmainF::mnuPromemoria_Click()
 {
     frmOptions card(ctx);
@@ -778,6 +787,14 @@ QColor TRmainF::StoppedButtonColour() const
 }
 
 // --- toolbar ----------------------------------------------------------------------------
+
+void TRmainF::ToolButton2_Click()
+{
+    if (!Risorse->menuAction()->isEnabled())
+        return;
+    unraise(2);
+    mnuComposer_Click();
+}
 
 void TRmainF::ToolButton3_Click()
 {

@@ -44,6 +44,7 @@ public:
     // --- menus ---
     void Esci_Click();
     void mnuMetro_Click();
+    void mnuComposer_Click();
     void mnuPromemoria_Click();
     void mnuMidiTest_Click();
     void Nominote1_Click();
@@ -61,6 +62,7 @@ public:
     void mnuVersione_Click();
 
     // --- toolbar, exit label and hover looks ---
+    void ToolButton2_Click();
     void ToolButton3_Click();
     void ToolButton4_Click();
     void ToolButton5_Click();
