@@ -174,7 +174,7 @@ void frmComposer::Form_Load()
 {
     if (LanguageFileExists(ctx))
         ApplyLanguage(ctx, this, QStringLiteral("frmComposer"));
-    ctx.state.ComposerOpen = true;
+    ctx.state.windows.ComposerOpen = true;
     ctx.chooserComposer = this;
 
     mnuPiano->setText(MainWindowCaption(QStringLiteral("mnuPiano")));
@@ -189,11 +189,11 @@ void frmComposer::Form_Load()
     ClearScore();
     score.VoceAtt = Soprano;
 
-    Strum.fill(ctx.state.CurrentInstrument);
+    Strum.fill(ctx.state.instruments.CurrentInstrument);
     for (int voice = 0; voice < 4; ++voice) {
-        ctx.midi.ProgramChange(ctx.state.CurrentInstrument, voice);
-        lblInstr[voice]->setText(QStringLiteral("%1-%2").arg(ctx.state.CurrentInstrument).arg(
-            GetInstrumentName(ctx.state.CurrentInstrument)));
+        ctx.midi.ProgramChange(ctx.state.instruments.CurrentInstrument, voice);
+        lblInstr[voice]->setText(QStringLiteral("%1-%2").arg(ctx.state.instruments.CurrentInstrument).arg(
+            GetInstrumentName(ctx.state.instruments.CurrentInstrument)));
     }
 
     Semitoni = 0;
@@ -223,7 +223,7 @@ void frmComposer::loadMelodyFolder()
         folder = ctx.programPath(QStringLiteral("Melodie/Demo/"));
     else if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
-    ctx.state.MelodyFolder = folder;
+    ctx.state.folders.MelodyFolder = folder;
 }
 
 void frmComposer::Form_Activate()
@@ -240,17 +240,17 @@ void frmComposer::Form_Unload(int& cancel)
         cancel = 1;
         return;
     }
-    if (!lblModificato->isHidden() && !ctx.dialogs.askYesNo(ctx.state.Texts.MsgDiscardChanges)) {
+    if (!lblModificato->isHidden() && !ctx.dialogs.askYesNo(ctx.state.language.Texts.MsgDiscardChanges)) {
         cancel = 1;
         return;
     }
-    ctx.settings.WriteRegString(QStringLiteral("LastDir"), ctx.state.MelodyFolder);
-    ctx.midi.ProgramChange(ctx.state.CurrentInstrument, 0);
-    ctx.state.ComposerOpen = false;
+    ctx.settings.WriteRegString(QStringLiteral("LastDir"), ctx.state.folders.MelodyFolder);
+    ctx.midi.ProgramChange(ctx.state.instruments.CurrentInstrument, 0);
+    ctx.state.windows.ComposerOpen = false;
     if (ctx.chooserComposer == this)
         ctx.chooserComposer = nullptr;
     putBackHoverLook();
-    ctx.state.HoverControlName.clear();
+    ctx.state.hover.HoverControlName.clear();
 }
 
 void frmComposer::Form_MouseDown(int button, int, double x, double y)

@@ -35,7 +35,7 @@ void frmComposer::loadEntryState()
     CursorNote = 60;
     CurrentNote = 60;
     placeCursorOnStep(CursorStep);
-    lblActNote->setText(GetNoteName(ctx.state, CurrentNote));
+    lblActNote->setText(GetNoteName(CurrentNote, ctx.state.language.EnglishNoteNames));
 
     NoteValueIndex = 2;
     SelectedButtonColor = SelectedColour;
@@ -227,7 +227,7 @@ void frmComposer::cmdInsNota_Click()
 void frmComposer::cmdInsPausa_Click()
 {
     markModified();
-    lblActNote->setText(GetNoteName(ctx.state, RestNote));
+    lblActNote->setText(GetNoteName(RestNote, ctx.state.language.EnglishNoteNames));
     EntryState state = entryFromControls();
     const EntryResult result = InsertRest(score.active(), state);
     entry = state;

@@ -16,12 +16,12 @@ void frmComposer::SetKeyHighlight(int Index, int On)
 // ends the sending, while the keys still go dark.
 void frmComposer::silenceKeys(std::initializer_list<int> channels)
 {
-    bool sending = ctx.state.MidiOutHandle != 0;
+    bool sending = ctx.state.midi.MidiOutHandle != 0;
     for (int note = LowestNote; note <= HighestNote; ++note) {
         for (const int channel : channels) {
             if (sending) {
                 ctx.midi.NoteOff(channel, note);
-                sending = ctx.state.LastShortMsgResult == midi_result::Ok;
+                sending = ctx.state.midi.LastShortMsgResult == midi_result::Ok;
             }
             if (channel == 1)
                 SetKeyHighlight(note - LowestNote, 0);

@@ -3,6 +3,7 @@
 #include "composer/model/ItemList.h"
 #include "composer/model/WholeNumber.h"
 #include "core/AppContext.h"
+#include "core/ProgramState.h"
 #include "music/NoteNames.h"
 
 #include <QFrame>
@@ -61,7 +62,7 @@ void frmComposer::ShowVoiceNoteNames()
     // The names run to the end of the play range as the end box shows it.
     const std::optional<int> end = ReadWholeNumber(lblNfine[score.VoceAtt]->text());
     const int last = end ? *end - 1 : voice.NoteEnd;
-    line->setText(NameLine(voice, last, [this](int note) { return GetNoteName(ctx.state, note); }));
+    line->setText(NameLine(voice, last, [this](int note) { return GetNoteName(note, ctx.state.language.EnglishNoteNames); }));
 }
 
 void frmComposer::ClearScore()

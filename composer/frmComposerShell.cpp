@@ -33,7 +33,7 @@ bool frmComposer::isPlaying() const
 void frmComposer::putBackHoverLook()
 {
     for (int n = 1; n <= 6; ++n) {
-        if (ctx.state.HoverActive && ctx.state.HoverImage == ToolButton[n])
+        if (ctx.state.hover.HoverActive && ctx.state.hover.HoverImage == ToolButton[n])
             unraiseToolButton(n);
     }
 }
@@ -42,20 +42,20 @@ void frmComposer::putBackHoverLook()
 
 void frmComposer::mnuNotAnglo_Click()
 {
-    ctx.state.EnglishNoteNames = true;
+    ctx.state.language.EnglishNoteNames = true;
     tickNoteNameItems();
 }
 
 void frmComposer::mnuNotLat_Click()
 {
-    ctx.state.EnglishNoteNames = false;
+    ctx.state.language.EnglishNoteNames = false;
     tickNoteNameItems();
 }
 
 void frmComposer::tickNoteNameItems()
 {
-    mnuNotAnglo->setChecked(ctx.state.EnglishNoteNames);
-    mnuNotLat->setChecked(!ctx.state.EnglishNoteNames);
+    mnuNotAnglo->setChecked(ctx.state.language.EnglishNoteNames);
+    mnuNotLat->setChecked(!ctx.state.language.EnglishNoteNames);
 }
 
 // --- toolbar ----------------------------------------------------------------------------
@@ -119,28 +119,28 @@ void frmComposer::ToolButton6_Click()
 
 void frmComposer::unraiseToolButton(int button)
 {
-    SetImageButtonHover(ctx.state, ToolButton[button], QStringLiteral("out"));
+    SetImageButtonHover(ctx.state.hover, ToolButton[button], QStringLiteral("out"));
 }
 
 void frmComposer::raiseToolButton(int button, std::initializer_list<int> neighbours)
 {
     for (const int neighbour : neighbours)
-        if (ctx.state.HoverControlName == QStringLiteral("toolbutton%1").arg(neighbour))
+        if (ctx.state.hover.HoverControlName == QStringLiteral("toolbutton%1").arg(neighbour))
             unraiseToolButton(button);
-    ctx.state.HoverControlName = QStringLiteral("toolbutton%1").arg(button);
-    SetImageButtonHover(ctx.state, ToolButton[button], QStringLiteral("over"));
+    ctx.state.hover.HoverControlName = QStringLiteral("toolbutton%1").arg(button);
+    SetImageButtonHover(ctx.state.hover, ToolButton[button], QStringLiteral("over"));
 }
 
 void frmComposer::ShToolbar_MouseMove()
 {
     unraiseToolButton(1);
-    ctx.state.HoverControlName = QStringLiteral("ShToolbar");
+    ctx.state.hover.HoverControlName = QStringLiteral("ShToolbar");
     paintToolbarHandle(true);
 }
 
 void frmComposer::ToolButton1_MouseMove()
 {
-    if (ctx.state.HoverControlName == QLatin1String("ShToolbar"))
+    if (ctx.state.hover.HoverControlName == QLatin1String("ShToolbar"))
         paintToolbarHandle(false);
     raiseToolButton(1, {2});
 }
@@ -172,13 +172,13 @@ void frmComposer::ToolButton6_MouseMove()
 
 void frmComposer::cmdCm_MouseMove()
 {
-    ctx.state.HoverControlName = QStringLiteral("cmdcm");
+    ctx.state.hover.HoverControlName = QStringLiteral("cmdcm");
     SetBackColour(cmdCm, BackColour(cmdInsNota));
 }
 
 void frmComposer::Form_MouseMove()
 {
-    const QString& name = ctx.state.HoverControlName;
+    const QString& name = ctx.state.hover.HoverControlName;
     if (name == QLatin1String("ShToolbar"))
         paintToolbarHandle(false);
     for (int n = 1; n <= 6; ++n)
@@ -186,5 +186,5 @@ void frmComposer::Form_MouseMove()
             unraiseToolButton(n);
     if (name == QLatin1String("cmdcm"))
         SetBackColour(cmdCm, CloseButtonColor);
-    ctx.state.HoverControlName.clear();
+    ctx.state.hover.HoverControlName.clear();
 }

@@ -21,9 +21,9 @@ struct ComposerFixture : ::testing::Test {
 
     ComposerFixture()
     {
-        t.state.LanguageFilePath = t.ctx.programPath(QStringLiteral("no-table.csv"));
-        t.state.HelpFile = t.ctx.programPath(QStringLiteral("varimbo.html"));
-        t.state.Texts.MsgDiscardChanges = QStringLiteral("Discard?");
+        t.state.language.LanguageFilePath = t.ctx.programPath(QStringLiteral("no-table.csv"));
+        t.state.language.HelpFile = t.ctx.programPath(QStringLiteral("varimbo.html"));
+        t.state.language.Texts.MsgDiscardChanges = QStringLiteral("Discard?");
         CreateFirstStartSettings(t.ctx);
         t.midi.OpenMidiOut(-1);
         open();

@@ -31,7 +31,7 @@ struct ComposerWindowTest : ComposerFixture {
 
 TEST_F(ComposerWindowTest, LoadGivesEveryVoiceTheMainInstrument)
 {
-    t.state.CurrentInstrument = 16;
+    t.state.instruments.CurrentInstrument = 16;
     open();
 
     std::vector<std::uint32_t> sent;
@@ -61,7 +61,7 @@ TEST_F(ComposerWindowTest, LoadSetsTheEntryPanelAndTheWindowsState)
     EXPECT_EQ(window->VoceAtt(), "soprano");
     EXPECT_EQ(window->VoceAttivaCaption(1), "C");
     EXPECT_EQ(window->CloseButtonColor, BackColour(control(QStringLiteral("cmdCm"))));
-    EXPECT_TRUE(t.state.ComposerOpen);
+    EXPECT_TRUE(t.state.windows.ComposerOpen);
     EXPECT_EQ(t.ctx.chooserComposer, window.get());
     for (const char* hidden : {"lblModificato", "lblAt", "lblIncolla", "frBookMark", "Fr2", "frmModifica", "frMetro",
              "lblDebug", "lblAccidente", "Secondo(0)"})
@@ -108,7 +108,7 @@ TEST_P(ComposerFolderTest, MelodyFolderComesFromLastDir)
     t.dialogs.clear();
     open();
     const QString folder = QString::fromUtf8(c.folder);
-    EXPECT_EQ(t.state.MelodyFolder, folder.startsWith('/') ? folder : t.ctx.programPath(folder));
+    EXPECT_EQ(t.state.folders.MelodyFolder, folder.startsWith('/') ? folder : t.ctx.programPath(folder));
     // a missing value is the settings store's to report
     EXPECT_EQ(t.dialogs.messages().size(), c.lastDir ? 0 : 1);
 }
@@ -141,9 +141,9 @@ struct ComposerCloseTest : ComposerWindowTest, testing::WithParamInterface<Close
 TEST_P(ComposerCloseTest, ClosesOnlyWhenIdleAndNotDiscardingUnasked)
 {
     const CloseCase c = GetParam();
-    t.state.CurrentInstrument = 5;
-    t.state.MelodyFolder = "/home/pupil/Melodie/";
-    t.state.HoverControlName = "cmdcm";
+    t.state.instruments.CurrentInstrument = 5;
+    t.state.folders.MelodyFolder = "/home/pupil/Melodie/";
+    t.state.hover.HoverControlName = "cmdcm";
     if (c.modified)
         window->cmdInsNota_Click();
     if (c.playing)
@@ -167,9 +167,9 @@ TEST_P(ComposerCloseTest, ClosesOnlyWhenIdleAndNotDiscardingUnasked)
     } else {
         EXPECT_TRUE(sent.empty());
     }
-    EXPECT_EQ(t.state.ComposerOpen, !c.closes);
+    EXPECT_EQ(t.state.windows.ComposerOpen, !c.closes);
     EXPECT_EQ(t.ctx.chooserComposer == nullptr, c.closes);
-    EXPECT_EQ(t.state.HoverControlName.isEmpty(), c.closes);
+    EXPECT_EQ(t.state.hover.HoverControlName.isEmpty(), c.closes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Matrix, ComposerCloseTest, testing::Values(
@@ -195,17 +195,17 @@ TEST_F(ComposerWindowTest, CloseButtonAndFileMenuClose)
 TEST_F(ComposerWindowTest, NoteNameItemsSetTheProgramsStyleAndAreTicked)
 {
     item("mnuNotAnglo")->trigger();
-    EXPECT_TRUE(t.state.EnglishNoteNames);
+    EXPECT_TRUE(t.state.language.EnglishNoteNames);
     EXPECT_TRUE(item("mnuNotAnglo")->isChecked());
     EXPECT_FALSE(item("mnuNotLat")->isChecked());
 
     item("mnuNotLat")->trigger();
-    EXPECT_FALSE(t.state.EnglishNoteNames);
+    EXPECT_FALSE(t.state.language.EnglishNoteNames);
     EXPECT_TRUE(item("mnuNotLat")->isChecked());
     EXPECT_FALSE(item("mnuNotAnglo")->isChecked());
 
     // another window changed the style meanwhile
-    t.state.EnglishNoteNames = true;
+    t.state.language.EnglishNoteNames = true;
     window->Form_Activate();
     EXPECT_TRUE(item("mnuNotAnglo")->isChecked());
     EXPECT_FALSE(item("mnuNotLat")->isChecked());
@@ -215,25 +215,25 @@ TEST_F(ComposerWindowTest, NoteNameItemsSetTheProgramsStyleAndAreTicked)
 
 TEST_F(ComposerWindowTest, HoverRaisesOneToolbarImageAtATime)
 {
-    const auto raised = [this] { return t.state.HoverActive ? t.state.HoverImage.data() : nullptr; };
+    const auto raised = [this] { return t.state.hover.HoverActive ? t.state.hover.HoverImage.data() : nullptr; };
     window->ShToolbar_MouseMove();
-    EXPECT_EQ(t.state.HoverControlName, "ShToolbar");
+    EXPECT_EQ(t.state.hover.HoverControlName, "ShToolbar");
     window->ToolButton1_MouseMove();
     EXPECT_EQ(raised(), toolButton(1));
     window->ToolButton2_MouseMove();
     EXPECT_EQ(raised(), toolButton(2));
     window->ToolButton3_MouseMove();
     EXPECT_EQ(raised(), toolButton(3));
-    EXPECT_EQ(t.state.HoverControlName, "toolbutton3");
+    EXPECT_EQ(t.state.hover.HoverControlName, "toolbutton3");
 
     // straight from 3 to 1, skipping 2: 3 stays up
     window->ToolButton1_MouseMove();
     EXPECT_EQ(raised(), toolButton(3));
-    EXPECT_EQ(t.state.HoverControlName, "toolbutton1");
+    EXPECT_EQ(t.state.hover.HoverControlName, "toolbutton1");
 
     window->Form_MouseMove();
     EXPECT_EQ(raised(), nullptr);
-    EXPECT_TRUE(t.state.HoverControlName.isEmpty());
+    EXPECT_TRUE(t.state.hover.HoverControlName.isEmpty());
 }
 
 TEST_F(ComposerWindowTest, ToolbarWorksOnlyWhileNothingPlays)
@@ -242,12 +242,12 @@ TEST_F(ComposerWindowTest, ToolbarWorksOnlyWhileNothingPlays)
     setPlaying();
     window->ToolButton6_Click();
     EXPECT_TRUE(t.help.requests.empty());
-    EXPECT_TRUE(t.state.HoverActive) << "the image stays up";
+    EXPECT_TRUE(t.state.hover.HoverActive) << "the image stays up";
 
     control<QPushButton>(QStringLiteral("cmdPlay"))->setText("Play");
     window->ToolButton6_Click();
-    EXPECT_EQ(t.help.requests, (std::vector<RecordingHelpViewer::Request>{{t.state.HelpFile, 9}}));
-    EXPECT_FALSE(t.state.HoverActive);
+    EXPECT_EQ(t.help.requests, (std::vector<RecordingHelpViewer::Request>{{t.state.language.HelpFile, 9}}));
+    EXPECT_FALSE(t.state.hover.HoverActive);
 }
 
 TEST_F(ComposerWindowTest, F1OpensTheComposersHelpTopic)
@@ -256,17 +256,17 @@ TEST_F(ComposerWindowTest, F1OpensTheComposersHelpTopic)
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     QTest::keyClick(window.get(), Qt::Key_F1);
-    EXPECT_EQ(t.help.requests, (std::vector<RecordingHelpViewer::Request>{{t.state.HelpFile, 9}}));
+    EXPECT_EQ(t.help.requests, (std::vector<RecordingHelpViewer::Request>{{t.state.language.HelpFile, 9}}));
 }
 
 TEST_F(ComposerWindowTest, ClosingPutsBackARaisedToolbarImage)
 {
     window->show();
     window->ToolButton4_MouseMove();
-    ASSERT_TRUE(t.state.HoverActive);
+    ASSERT_TRUE(t.state.hover.HoverActive);
     window->close();
-    EXPECT_FALSE(t.state.HoverActive);
-    EXPECT_TRUE(t.state.HoverControlName.isEmpty());
+    EXPECT_FALSE(t.state.hover.HoverActive);
+    EXPECT_TRUE(t.state.hover.HoverControlName.isEmpty());
 }
 
 TEST_F(ComposerWindowTest, ToolbarHandleShowsAndHidesTheToolbar)
@@ -281,7 +281,7 @@ TEST_F(ComposerWindowTest, CloseButtonTakesTheInsertButtonsColourUnderThePointer
 {
     auto* close = control(QStringLiteral("cmdCm"));
     window->cmdCm_MouseMove();
-    EXPECT_EQ(t.state.HoverControlName, "cmdcm");
+    EXPECT_EQ(t.state.hover.HoverControlName, "cmdcm");
     EXPECT_EQ(BackColour(close), BackColour(control(QStringLiteral("cmdInsNota"))));
     window->Form_MouseMove();
     EXPECT_EQ(BackColour(close), window->CloseButtonColor);
@@ -320,7 +320,7 @@ struct ComposerFromMainWindowTest : ComposerFixture {
         bool seen = false;
         QTimer::singleShot(0, [&] {
             if (auto* composer = qobject_cast<frmComposer*>(QApplication::activeModalWidget())) {
-                seen = t.state.ComposerOpen && t.ctx.chooserComposer == composer;
+                seen = t.state.windows.ComposerOpen && t.ctx.chooserComposer == composer;
                 composer->close();
             }
         });
@@ -335,7 +335,7 @@ TEST_F(ComposerFromMainWindowTest, MenuAndToolbarOpenANewModalComposer)
     window.reset();
     TRmainF main(t.ctx);
     EXPECT_TRUE(opensComposer([&] { main.findChild<QAction*>(QStringLiteral("mnuComposer"))->trigger(); }));
-    EXPECT_FALSE(t.state.ComposerOpen);
+    EXPECT_FALSE(t.state.windows.ComposerOpen);
     EXPECT_EQ(t.ctx.chooserComposer, nullptr);
     EXPECT_TRUE(opensComposer([&] { main.ToolButton2_Click(); }));
 
