@@ -42,8 +42,7 @@ MelodyBrowserControls MelodyBrowserControls::find(QWidget* panel)
 
 MelodyBrowser::MelodyBrowser(const MelodyBrowserControls& controls, MelodyBrowserHost& host, AppContext& context,
     Drives& drives, FileSystem& fileSystem)
-    : QObject(controls.Fr2)
-    , c(controls)
+    : c(controls)
     , host(host)
     , ctx(context)
     , drives(drives)

@@ -6,6 +6,7 @@ struct ProgramState;
 class Clock;
 class Dialogs;
 class KeyTracker;
+class Drives;
 class HelpViewer;
 class SettingsStore;
 class MidiOut;
@@ -29,6 +30,8 @@ struct AppContext {
     MidiOut& midi;
     RandomGenerator& random;
     KeyTracker& keys;
+    // The mounted volumes the melody browser offers, drive A: among them.
+    Drives& drives;
     // The ear-training window while it exists; nothing is lit for it before.
     EarTrainingKeys* earTraining = nullptr;
     // The composer and the ear-training window while they are loaded, as the instrument
