@@ -1,4 +1,5 @@
 #include "Version.h"
+#include "app/ProgramCatalogue.h"
 #include "app/Startup.h"
 #include "core/AppContext.h"
 #include "core/ProgramState.h"
@@ -36,7 +37,7 @@ int main(int argc, char* argv[])
     KeyTracker keys(&app);
     MountedVolumes drives;
     AppContext ctx{state, clock, dialogs, settings, help, wave,
-        QApplication::applicationDirPath() + QLatin1Char('/'), midi, random, keys, drives};
+        QApplication::applicationDirPath() + QLatin1Char('/'), midi, random, keys, ProgramCatalogue(), drives};
 
     LockFileInstance instance(LockFileInstance::defaultLockFolder());
     const auto mainWindow = Main(ctx, instance);

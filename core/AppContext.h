@@ -15,6 +15,7 @@ class EarTrainingKeys;
 class WavePlayer;
 class ComposerForChooser;
 class EarTrainingForChooser;
+struct LanguageCatalogue;
 
 // The services a window uses, handed to it when it is made. The program fills it with the
 // real services; tests fill it with fakes (tests/support/TestContext.h).
@@ -30,6 +31,8 @@ struct AppContext {
     MidiOut& midi;
     RandomGenerator& random;
     KeyTracker& keys;
+    // Where each line of the language table goes, window by window.
+    const LanguageCatalogue& catalogue;
     // The mounted volumes the melody browser offers, drive A: among them.
     Drives& drives;
     // The ear-training window while it exists; nothing is lit for it before.

@@ -144,6 +144,8 @@ private:
     void endHoverLook();
     void runAutomaticExercise();
     void SaveLastSettings();
+    void switchLanguage(const QString& languageCode);
+    void showNoteNameStyle();
 
     AppContext& ctx;
 

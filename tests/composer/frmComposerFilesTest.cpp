@@ -1,6 +1,7 @@
 #include "ComposerFixture.h"
 
 #include "core/ProgramState.h"
+#include "support/TestFiles.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -34,11 +35,6 @@ struct ComposerFilesTest : ComposerFixture {
         window->mnuApri_Click();
         window->cmdD_Click();
         open(name);
-    }
-    static QByteArray read(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
     }
     // Program changes as (channel, program).
     std::vector<std::pair<int, int>> programChanges() const
@@ -89,8 +85,8 @@ TEST_F(ComposerFilesTest, OpeningTheChoraleTakesOverEveryVoiceUnmodifiedAndNamed
     t.state.folders.MelodyFolder = folder.path() + u'/';
     t.dialogs.answerInput(QStringLiteral("copia"));
     window->mnuSaveAs_Click();
-    EXPECT_EQ(read(folder.path() + "/copia.mel"),
-        read(t.ctx.programPath(QStringLiteral("Melodie/Demo/Corale Old Hundredth.mel"))));
+    EXPECT_EQ(ReadTestFile(folder.path() + "/copia.mel"),
+        ReadTestFile(t.ctx.programPath(QStringLiteral("Melodie/Demo/Corale Old Hundredth.mel"))));
     EXPECT_EQ(text(QStringLiteral("lblNome")), "Salvato: copia");
 }
 
@@ -131,14 +127,14 @@ TEST_F(ComposerFilesTest, SaveAfterResetAsksBeforeReplacingTheFileTheOldMelodyCa
     window->cmdInsNota_Click();
     t.dialogs.answerInput(QStringLiteral("tema"));
     window->mnuSalva_Click();
-    const QByteArray saved = read(folder.path() + "/tema.mel");
+    const QByteArray saved = ReadTestFile(folder.path() + "/tema.mel");
     EXPECT_FALSE(modified());
 
     window->cmdReset_Click();
     window->cmdInsPausa_Click();
     window->Nf = QStringLiteral("tema");
     window->mnuSalvaCont_Click();
-    EXPECT_EQ(read(folder.path() + "/tema.mel"), saved);
+    EXPECT_EQ(ReadTestFile(folder.path() + "/tema.mel"), saved);
     ASSERT_FALSE(t.dialogs.shown().empty());
     EXPECT_EQ(t.dialogs.shown().back().kind, ScriptedDialogs::Shown::Question);
 }

@@ -4,6 +4,7 @@
 #include "core/ProgramState.h"
 #include "support/FailingFileSystem.h"
 #include "support/QStringPrinter.h"
+#include "support/TestFiles.h"
 #include "support/TestContext.h"
 
 #include <QDir>
@@ -22,17 +23,6 @@ class frmCopyFromATest : public testing::Test {
 protected:
     frmCopyFromATest() { t.state.folders.MelodyFolder = folder.path() + u'/'; }
 
-    static void write(const QString& path, const QByteArray& bytes)
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-    static QByteArray read(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
-    }
     std::unique_ptr<frmCopyFromA> dialog(std::optional<QString> floppyFolder)
     {
         auto made = std::make_unique<frmCopyFromA>(t.ctx, &composer, std::move(floppyFolder),
@@ -52,11 +42,11 @@ protected:
 
 TEST_F(frmCopyFromATest, ListsAOnceAndCopiesTheSelectionIntoTheCurrentFolder)
 {
-    write(floppy.path() + "/uno.mel", "new one");
-    write(floppy.path() + "/due.MEL", "new two");
-    write(floppy.path() + "/tre.mel", "new three");
-    write(floppy.path() + "/leggimi.txt", "text");
-    write(folder.path() + "/uno.mel", "old one");
+    WriteTestFile(floppy.path() + "/uno.mel", "new one");
+    WriteTestFile(floppy.path() + "/due.MEL", "new two");
+    WriteTestFile(floppy.path() + "/tre.mel", "new three");
+    WriteTestFile(floppy.path() + "/leggimi.txt", "text");
+    WriteTestFile(folder.path() + "/uno.mel", "old one");
     composer.move(100, 80);
     const auto d = dialog(floppy.path() + u'/');
     d->Form_Activate();
@@ -72,8 +62,8 @@ TEST_F(frmCopyFromATest, ListsAOnceAndCopiesTheSelectionIntoTheCurrentFolder)
     for (const char* name : {"uno", "due"})
         entries->findItems(name, Qt::MatchExactly).first()->setSelected(true);
     d->cmdCopia_Click();
-    EXPECT_EQ(read(folder.path() + "/uno.mel"), "new one");
-    EXPECT_EQ(read(folder.path() + "/due.mel"), "new two");
+    EXPECT_EQ(ReadTestFile(folder.path() + "/uno.mel"), "new one");
+    EXPECT_EQ(ReadTestFile(folder.path() + "/due.mel"), "new two");
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
     EXPECT_EQ(refreshes, 1);
     EXPECT_FALSE(d->CopyBusy);
@@ -87,15 +77,15 @@ TEST_F(frmCopyFromATest, NoDriveAIsReportedAndAFailedCopyRefreshesNothing)
     EXPECT_EQ(list(*missing)->count(), 0);
 
     t.dialogs.clear();
-    write(floppy.path() + "/uno.mel", "new one");
-    write(folder.path() + "/uno.mel", "old one");
+    WriteTestFile(floppy.path() + "/uno.mel", "new one");
+    WriteTestFile(folder.path() + "/uno.mel", "old one");
     const auto d = dialog(floppy.path() + u'/');
     list(*d)->item(0)->setSelected(true);
     fileSystem.failing = FailingFileSystem::Write;
     fileSystem.error = ENOSPC;
     d->List1_DblClick();
     EXPECT_EQ(t.dialogs.messages(), QStringList{"28\r\n" + FileErrorOf(ENOSPC).text});
-    EXPECT_EQ(read(folder.path() + "/uno.mel"), "old one");
+    EXPECT_EQ(ReadTestFile(folder.path() + "/uno.mel"), "old one");
     EXPECT_EQ(refreshes, 0);
     EXPECT_FALSE(d->CopyBusy);
 }

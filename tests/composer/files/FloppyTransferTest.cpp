@@ -2,6 +2,7 @@
 
 #include "support/FailingFileSystem.h"
 #include "support/QStringPrinter.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,17 +18,6 @@ namespace {
 class FloppyTransferTest : public testing::Test {
 protected:
     static QString path(const QTemporaryDir& dir) { return dir.path() + u'/'; }
-    static void write(const QString& path, const QByteArray& bytes)
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-    static QByteArray read(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
-    }
 
     QTemporaryDir floppy;
     QTemporaryDir folder;
@@ -36,9 +26,9 @@ protected:
 
 TEST_F(FloppyTransferTest, ListsTheMelodyFilesOfA)
 {
-    write(path(floppy) + "uno.mel", "1");
-    write(path(floppy) + "DUE.MEL", "2");
-    write(path(floppy) + "tre.txt", "3");
+    WriteTestFile(path(floppy) + "uno.mel", "1");
+    WriteTestFile(path(floppy) + "DUE.MEL", "2");
+    WriteTestFile(path(floppy) + "tre.txt", "3");
     QDir(floppy.path()).mkdir("quattro.mel");
     FloppyListing listing = ListFloppyMelodies(path(floppy), fileSystem);
     EXPECT_EQ(listing.error, std::nullopt);
@@ -51,28 +41,28 @@ TEST_F(FloppyTransferTest, ListsTheMelodyFilesOfA)
 
 TEST_F(FloppyTransferTest, CopiesReplaceTheMelodyOfThatName)
 {
-    write(path(floppy) + "uno.mel", "new one");
-    write(path(floppy) + "DUE.MEL", "new two");
-    write(path(folder) + "Uno.mel", "other");
-    write(path(folder) + "DUE.mel", "old two");
+    WriteTestFile(path(floppy) + "uno.mel", "new one");
+    WriteTestFile(path(floppy) + "DUE.MEL", "new two");
+    WriteTestFile(path(folder) + "Uno.mel", "other");
+    WriteTestFile(path(folder) + "DUE.mel", "old two");
     EXPECT_EQ(CopyFloppyMelodies(path(floppy), {{"uno", "uno.mel"}, {"DUE", "DUE.MEL"}}, path(folder), fileSystem),
         std::nullopt);
-    EXPECT_EQ(read(path(folder) + "uno.mel"), "new one");
-    EXPECT_EQ(read(path(folder) + "Uno.mel"), "other");
-    EXPECT_EQ(read(path(folder) + "DUE.mel"), "new two");
+    EXPECT_EQ(ReadTestFile(path(folder) + "uno.mel"), "new one");
+    EXPECT_EQ(ReadTestFile(path(folder) + "Uno.mel"), "other");
+    EXPECT_EQ(ReadTestFile(path(folder) + "DUE.mel"), "new two");
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
 }
 
 TEST_F(FloppyTransferTest, AFailedCopyStopsTheRestAndKeepsTheOldFile)
 {
-    write(path(floppy) + "uno.mel", "new one");
-    write(path(floppy) + "due.mel", "new two");
-    write(path(folder) + "uno.mel", "old one");
+    WriteTestFile(path(floppy) + "uno.mel", "new one");
+    WriteTestFile(path(floppy) + "due.mel", "new two");
+    WriteTestFile(path(folder) + "uno.mel", "old one");
     fileSystem.failing = FailingFileSystem::Write;
     fileSystem.error = ENOSPC;
     EXPECT_EQ(CopyFloppyMelodies(path(floppy), {{"uno", "uno.mel"}, {"due", "due.mel"}}, path(folder), fileSystem),
         FileErrorOf(ENOSPC));
-    EXPECT_EQ(read(path(folder) + "uno.mel"), "old one");
+    EXPECT_EQ(ReadTestFile(path(folder) + "uno.mel"), "old one");
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"uno.mel"});
 
     fileSystem.failing = FailingFileSystem::None;

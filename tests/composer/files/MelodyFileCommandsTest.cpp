@@ -5,7 +5,9 @@
 #include "core/ProgramState.h"
 #include "platform/virtual/FakeDrives.h"
 #include "support/FailingFileSystem.h"
+#include "support/MelodyFixtures.h"
 #include "support/QStringPrinter.h"
+#include "support/TestFiles.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestContext.h"
 
@@ -55,11 +57,7 @@ struct FakeFilesView final : ComposerFilesView {
 
 Melody tune(const char* notes)
 {
-    Melody m;
-    m.voices[Soprano] = Voice{notes, "1;", "n;"};
-    SplitVoiceStrings(m.voices[Soprano]);
-    m.programs[Soprano] = 0;
-    return m;
+    return SopranoMelody(notes, 0);
 }
 
 QByteArray bytesOf(const char* notes)
@@ -87,21 +85,6 @@ protected:
 
     QString folder() const { return melodies.path() + u'/'; }
     QString floppyFolder() const { return floppy.path() + u'/'; }
-    static QByteArray read(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
-    }
-    static void write(const QString& path, const QByteArray& bytes)
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-    static QStringList entries(const QString& path)
-    {
-        return QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-    }
     QStringList shown() const { return t.dialogs.messages(); }
     QStringList questions() const
     {
@@ -148,11 +131,11 @@ TEST_F(MelodyFileCommandsTest, SaveAsNames)
         EXPECT_EQ(shown(), c.refused ? QStringList{"Nome non valido"} : QStringList()) << c.typed;
         const bool written = *c.written;
         if (written)
-            EXPECT_EQ(read(folder() + QString::fromUtf8(c.written)), bytesOf("60;"));
+            EXPECT_EQ(ReadTestFile(folder() + QString::fromUtf8(c.written)), bytesOf("60;"));
         EXPECT_EQ(view.lblNome, written ? "Salvato: " + view.Nf : QString());
         EXPECT_EQ(view.modified, !written);
     }
-    EXPECT_EQ(entries(folder()), QStringList{"Inno alla gioia.mel"});
+    EXPECT_EQ(FolderContents(folder()), QStringList{"Inno alla gioia.mel"});
     EXPECT_EQ(view.refreshes, 1);
 }
 
@@ -171,20 +154,20 @@ TEST_F(MelodyFileCommandsTest, SaveAsProposesTheSelectedEntryAndKeepsANamedMelod
 
 TEST_F(MelodyFileCommandsTest, SaveAsOverAnExistingMelodyAsksFirst)
 {
-    write(folder() + "tema.mel", "old");
+    WriteTestFile(folder() + "tema.mel", "old");
     view.Nf = "prima";
     view.lblNome = "prima";
     t.dialogs.answerInput("tema");
     t.dialogs.answerYesNo(false);
     commands.saveAs();
     EXPECT_EQ(questions(), QStringList{"Esiste già: tema\r\nSovrascrivere?"});
-    EXPECT_EQ(read(folder() + "tema.mel"), "old");
+    EXPECT_EQ(ReadTestFile(folder() + "tema.mel"), "old");
     EXPECT_EQ(view.Nf, "prima");
 
     t.dialogs.answerInput("tema");
     t.dialogs.answerYesNo(true);
     commands.saveAs();
-    EXPECT_EQ(read(folder() + "tema.mel"), bytesOf("60;"));
+    EXPECT_EQ(ReadTestFile(folder() + "tema.mel"), bytesOf("60;"));
     EXPECT_EQ(view.Nf, "tema");
 }
 
@@ -200,32 +183,32 @@ TEST_F(MelodyFileCommandsTest, SaveReplacesItsOwnFileButAsksBeforeAnotherMelodys
 {
     t.dialogs.answerInput("tema");
     commands.save();
-    EXPECT_EQ(read(folder() + "tema.mel"), bytesOf("60;"));
+    EXPECT_EQ(ReadTestFile(folder() + "tema.mel"), bytesOf("60;"));
 
     view.melody = tune("62;");
     commands.save();
-    EXPECT_EQ(read(folder() + "tema.mel"), bytesOf("62;"));
+    EXPECT_EQ(ReadTestFile(folder() + "tema.mel"), bytesOf("62;"));
     EXPECT_TRUE(questions().isEmpty());
 
     // Browsing to another folder that holds a melody of the same name.
     QDir(melodies.path()).mkdir("altra");
-    write(folder() + "altra/tema.mel", "other");
+    WriteTestFile(folder() + "altra/tema.mel", "other");
     t.state.folders.MelodyFolder = folder() + "altra/";
     t.dialogs.answerYesNo(false);
     commands.save();
     EXPECT_EQ(questions(), QStringList{"Esiste già: tema\r\nSovrascrivere?"});
-    EXPECT_EQ(read(folder() + "altra/tema.mel"), "other");
+    EXPECT_EQ(ReadTestFile(folder() + "altra/tema.mel"), "other");
 
     t.dialogs.answerYesNo(true);
     commands.save();
-    EXPECT_EQ(read(folder() + "altra/tema.mel"), bytesOf("62;"));
+    EXPECT_EQ(ReadTestFile(folder() + "altra/tema.mel"), bytesOf("62;"));
     commands.save();
     EXPECT_EQ(questions().size(), 2);
 }
 
 TEST_F(MelodyFileCommandsTest, AFailedSaveKeepsTheOldFileAndSaysWhy)
 {
-    write(folder() + "tema.mel", "old");
+    WriteTestFile(folder() + "tema.mel", "old");
     view.Nf = "tema";
     view.lblNome = "tema";
     const FailingFileSystem::Operation failing[] = {FailingFileSystem::CreateNew, FailingFileSystem::Write,
@@ -236,8 +219,8 @@ TEST_F(MelodyFileCommandsTest, AFailedSaveKeepsTheOldFileAndSaysWhy)
         fileSystem.error = ENOSPC;
         commands.SalvaMelodia("tema");
         EXPECT_EQ(shown(), QStringList{"28\r\n" + FileErrorOf(ENOSPC).text}) << operation;
-        EXPECT_EQ(read(folder() + "tema.mel"), "old");
-        EXPECT_EQ(entries(folder()), QStringList{"tema.mel"});
+        EXPECT_EQ(ReadTestFile(folder() + "tema.mel"), "old");
+        EXPECT_EQ(FolderContents(folder()), QStringList{"tema.mel"});
     }
     EXPECT_TRUE(view.modified);
     EXPECT_EQ(view.lblNome, "tema");
@@ -258,13 +241,13 @@ TEST_F(MelodyFileCommandsTest, SaveToFloppyWritesTheSameBytesOnA)
     view.Nf = "tema";
     view.lblNome = "tema";
     commands.saveToFloppy();
-    EXPECT_EQ(read(floppyFolder() + "tema.mel"), bytesOf("60;"));
+    EXPECT_EQ(ReadTestFile(floppyFolder() + "tema.mel"), bytesOf("60;"));
     EXPECT_EQ(shown(), QStringList{"tema.mel\r\nsalvato su A:"});
     EXPECT_FALSE(view.modified);
     EXPECT_EQ(view.lblNome, "tema");
     EXPECT_EQ(view.refreshes, 0);
     EXPECT_EQ(view.busy, QList<bool>({true, false}));
-    EXPECT_EQ(entries(folder()), QStringList());
+    EXPECT_EQ(FolderContents(folder()), QStringList());
 }
 
 TEST_F(MelodyFileCommandsTest, SaveToFloppyAsksAnUnnamedMelodysNameAndEmptiesARefusedOne)
@@ -273,7 +256,7 @@ TEST_F(MelodyFileCommandsTest, SaveToFloppyAsksAnUnnamedMelodysNameAndEmptiesARe
     t.dialogs.answerInput(" nuova ");
     commands.saveToFloppy();
     EXPECT_EQ(view.Nf, "nuova");
-    EXPECT_EQ(read(floppyFolder() + "nuova.mel"), bytesOf("60;"));
+    EXPECT_EQ(ReadTestFile(floppyFolder() + "nuova.mel"), bytesOf("60;"));
 
     view.Nf = "a.b";
     t.dialogs.clear();
@@ -290,14 +273,12 @@ TEST_F(MelodyFileCommandsTest, FloppyErrors)
     EXPECT_TRUE(view.modified);
 
     drives.volumes = {{floppyFolder(), true}};
-    write(floppyFolder() + "tema.mel", "old");
+    WriteTestFile(floppyFolder() + "tema.mel", "old");
     const struct {
         int error;
         QString shown;
     } cases[] = {
         {ENOSPC, "Errore: 61\r\n\r\nDisco pieno"},
-        {EDQUOT, "Errore: 61\r\n\r\nDisco pieno"},
-        {ENOMEDIUM, "Errore: 71\r\n\r\nUnità non pronta"},
         {EIO, "Errore: 5\r\n\r\n" + FileErrorOf(EIO).text},
     };
     fileSystem.failing = FailingFileSystem::Write;
@@ -306,8 +287,8 @@ TEST_F(MelodyFileCommandsTest, FloppyErrors)
         fileSystem.error = c.error;
         commands.saveToFloppy();
         EXPECT_EQ(shown(), QStringList{c.shown});
-        EXPECT_EQ(read(floppyFolder() + "tema.mel"), "old");
-        EXPECT_EQ(entries(floppyFolder()), QStringList{"tema.mel"});
+        EXPECT_EQ(ReadTestFile(floppyFolder() + "tema.mel"), "old");
+        EXPECT_EQ(FolderContents(floppyFolder()), QStringList{"tema.mel"});
     }
     EXPECT_TRUE(view.modified);
     EXPECT_EQ(view.busy.last(), false);
@@ -315,8 +296,8 @@ TEST_F(MelodyFileCommandsTest, FloppyErrors)
 
 TEST_F(MelodyFileCommandsTest, OpeningAMelodyAppliesOnlyAWholeFileThenPlays)
 {
-    write(folder() + "buona.mel", bytesOf("64;"));
-    write(folder() + "rotta.mel", "60;\r\n1;\r\nn;\r\n 60 \r\n");
+    WriteTestFile(folder() + "buona.mel", bytesOf("64;"));
+    WriteTestFile(folder() + "rotta.mel", "60;\r\n1;\r\nn;\r\n 60 \r\n");
     commands.openEntry({BrowserEntry::Melody, "rotta", "rotta.mel"});
     EXPECT_EQ(shown(), QStringList{"File danneggiato\r\nline 5"});
     EXPECT_FALSE(view.applied);

@@ -1,6 +1,7 @@
 #include "composer/files/MelodyFiles.h"
 
 #include "support/FailingFileSystem.h"
+#include "support/MelodyFixtures.h"
 #include "support/QStringPrinter.h"
 
 #include <QDir>
@@ -17,11 +18,7 @@ namespace {
 
 Melody melody(const char* notes)
 {
-    Melody m;
-    m.voices[Soprano] = Voice{notes, "1;", "n;"};
-    SplitVoiceStrings(m.voices[Soprano]);
-    m.programs[Soprano] = 16;
-    return m;
+    return SopranoMelody(notes, 16);
 }
 
 class MelodyFilesTest : public testing::Test {
