@@ -13,6 +13,8 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 
+#include <map>
+
 namespace {
 
 struct ComposerFilesTest : ComposerFixture {
@@ -138,5 +140,38 @@ TEST_F(ComposerFilesTest, SaveAfterResetAsksBeforeReplacingTheFileTheOldMelodyCa
     ASSERT_FALSE(t.dialogs.shown().empty());
     EXPECT_EQ(t.dialogs.shown().back().kind, ScriptedDialogs::Shown::Question);
 }
+
+} // namespace
+
+namespace {
+
+struct DemoPlaybackTest : ComposerFilesTest, ::testing::WithParamInterface<const char*> {};
+
+// Every note that sounded on a voice's channel was released by its end.
+TEST_P(DemoPlaybackTest, EachDemoOpensWithoutABoxAndPlaysToItsEnd)
+{
+    openDemo(QString::fromUtf8(GetParam()));
+    EXPECT_TRUE(t.dialogs.shown().empty());
+    EXPECT_EQ(text(QStringLiteral("cmdPlay")), "Play");
+    EXPECT_FALSE(window->LoadingMelody);
+    int notes = 0;
+    for (int channel = 1; channel <= 4; ++channel) {
+        std::map<int, int> sounding;
+        for (const auto& [time, note, velocity] : this->notes(channel)) {
+            if (velocity > 0) {
+                ++sounding[note];
+                ++notes;
+            } else if (sounding[note] > 0) {
+                --sounding[note];
+            }
+        }
+        for (const auto& [note, count] : sounding)
+            EXPECT_EQ(count, 0) << GetParam() << ": channel " << channel << " note " << note;
+    }
+    EXPECT_GT(notes, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(Demos, DemoPlaybackTest,
+    ::testing::Values("Inno alla gioia", "Fra Martino", "Greensleeves", "Corale Old Hundredth"));
 
 } // namespace
