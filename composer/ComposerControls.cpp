@@ -4,7 +4,6 @@
 #include "ui/ClickLabel.h"
 #include "ui/DesignCanvas.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,6 +40,15 @@ private:
 
 } // namespace
 
+template <class Control>
+Control* Made(DesignCanvas* canvas, QWidget* parent, const QString& name, const QString& text, const Box& at)
+{
+    auto* control = new Control(text, parent);
+    control->setObjectName(name);
+    Place(canvas, control, at);
+    return control;
+}
+
 QFont FontOf(double pointSize, bool bold)
 {
     QFont font;
@@ -51,56 +59,43 @@ QFont FontOf(double pointSize, bool bold)
 
 void Place(DesignCanvas* canvas, QWidget* control, const Box& at)
 {
-    // A control made inside a placed panel would take the panel's font, already scaled to the
-    // window's size, as its design font.
-    if (!control->testAttribute(Qt::WA_SetFont))
-        control->setFont(QApplication::font());
     canvas->place(control, at.left * Twips, at.top * Twips, at.width * Twips, at.height * Twips);
 }
 
-QLabel* MakeLabel(DesignCanvas* canvas, QWidget* parent, const char* name, const QString& caption, const Box& at)
+QLabel* MakeLabel(DesignCanvas* canvas, QWidget* parent, const QString& name, const QString& caption, const Box& at)
 {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(QString::fromUtf8(name));
-    Place(canvas, label, at);
-    return label;
+    return Made<QLabel>(canvas, parent, name, caption, at);
 }
 
-ClickLabel* MakeClickLabel(DesignCanvas* canvas, QWidget* parent, const char* name, const QString& caption,
+ClickLabel* MakeClickLabel(DesignCanvas* canvas, QWidget* parent, const QString& name, const QString& caption,
     const Box& at)
 {
-    auto* label = new ClickLabel(caption, parent);
-    label->setObjectName(QString::fromUtf8(name));
+    auto* label = Made<ClickLabel>(canvas, parent, name, caption, at);
     label->setAlignment(Qt::AlignCenter);
     label->setCursor(Qt::PointingHandCursor);
-    Place(canvas, label, at);
     return label;
 }
 
-QPushButton* MakeButton(DesignCanvas* canvas, QWidget* parent, const char* name, const QString& caption,
+QPushButton* MakeButton(DesignCanvas* canvas, QWidget* parent, const QString& name, const QString& caption,
     const Box& at)
 {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromUtf8(name));
+    auto* button = Made<QPushButton>(canvas, parent, name, caption, at);
     SetBackColour(button, ButtonColour);
-    Place(canvas, button, at);
     return button;
 }
 
-QLineEdit* MakeTextBox(DesignCanvas* canvas, QWidget* parent, const char* name, const QString& text,
+QLineEdit* MakeTextBox(DesignCanvas* canvas, QWidget* parent, const QString& name, const QString& text,
     const Box& at)
 {
-    auto* box = new QLineEdit(text, parent);
-    box->setObjectName(QString::fromUtf8(name));
+    auto* box = Made<QLineEdit>(canvas, parent, name, text, at);
     box->setAlignment(Qt::AlignCenter);
-    Place(canvas, box, at);
     return box;
 }
 
-QFrame* MakePanel(DesignCanvas* canvas, QWidget* parent, const char* name, const Box& at)
+QFrame* MakePanel(DesignCanvas* canvas, QWidget* parent, const QString& name, const Box& at)
 {
     auto* panel = new QFrame(parent);
-    panel->setObjectName(QString::fromUtf8(name));
+    panel->setObjectName(name);
     panel->setFrameShape(QFrame::StyledPanel);
     panel->setFrameShadow(QFrame::Raised);
     SetBackColour(panel, PanelColour);

@@ -28,7 +28,7 @@ inline constexpr double WindowWidth = 1240;
 inline constexpr double WindowHeight = 852;
 
 // The window's colours.
-inline const QColor WindowColour(214, 226, 242);
+inline const QColor WindowColour(150, 178, 218);
 inline const QColor PanelColour(246, 248, 252);
 inline const QColor PanelEdge(150, 165, 195);
 inline const QColor ButtonColour(232, 236, 248);
@@ -44,15 +44,15 @@ QFont FontOf(double pointSize, bool bold = false);
 
 void Place(DesignCanvas* canvas, QWidget* control, const Box& at);
 
-QLabel* MakeLabel(DesignCanvas* canvas, QWidget* parent, const char* name, const QString& caption, const Box& at);
-ClickLabel* MakeClickLabel(DesignCanvas* canvas, QWidget* parent, const char* name, const QString& caption,
+QLabel* MakeLabel(DesignCanvas* canvas, QWidget* parent, const QString& name, const QString& caption, const Box& at);
+ClickLabel* MakeClickLabel(DesignCanvas* canvas, QWidget* parent, const QString& name, const QString& caption,
     const Box& at);
-QPushButton* MakeButton(DesignCanvas* canvas, QWidget* parent, const char* name, const QString& caption,
+QPushButton* MakeButton(DesignCanvas* canvas, QWidget* parent, const QString& name, const QString& caption,
     const Box& at);
-QLineEdit* MakeTextBox(DesignCanvas* canvas, QWidget* parent, const char* name, const QString& text,
+QLineEdit* MakeTextBox(DesignCanvas* canvas, QWidget* parent, const QString& name, const QString& text,
     const Box& at);
 // A framed panel; the pointer over it counts as over the window's background.
-QFrame* MakePanel(DesignCanvas* canvas, QWidget* parent, const char* name, const Box& at);
+QFrame* MakePanel(DesignCanvas* canvas, QWidget* parent, const QString& name, const Box& at);
 
 // A button or label that shows a picture drawn by `paint` over its face.
 QPushButton* MakePictureButton(DesignCanvas* canvas, QWidget* parent, const QString& name, const Box& at,

@@ -1,6 +1,7 @@
 #include "composer/ComposerPictures.h"
 
 #include "notation/StaffDrawing.h"
+#include "reading/ToolbarPictures.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -82,20 +83,6 @@ void DelayedPlay(QPainter& p)
     p.drawPath(play);
 }
 
-void Instrument(QPainter& p)
-{
-    p.setPen(QPen(Outline, 0.9));
-    p.setBrush(QColor(250, 250, 250));
-    p.drawRoundedRect(QRectF(2, 9, 28, 16), 1.5, 1.5);
-    for (int key = 1; key < 7; ++key)
-        p.drawLine(QPointF(2 + key * 4, 9), QPointF(2 + key * 4, 25));
-    p.setBrush(Ink);
-    for (const double black : {5.0, 9.0, 17.0, 21.0, 25.0})
-        p.drawRect(QRectF(black, 9, 2.4, 9.5));
-    p.setBrush(QColor(170, 60, 40));
-    p.drawRect(QRectF(2, 6, 28, 3));
-}
-
 void Folder(QPainter& p)
 {
     QLinearGradient paper(0, 8, 0, 28);
@@ -152,47 +139,21 @@ void Floppy(QPainter& p)
         p.drawLine(QPointF(9, 19 + 3 * line), QPointF(23, 19 + 3 * line));
 }
 
-void FloppyAndPen(QPainter& p)
+// A disk with a pencil across its corner: saving under a name of one's choice.
+void FloppyAndPencil(QPainter& p)
 {
     p.save();
     p.translate(-1, 1);
     p.scale(0.85, 0.85);
     Floppy(p);
     p.restore();
-    p.save();
-    p.translate(24, 14);
-    p.rotate(35);
-    QLinearGradient barrel(-2, 0, 2, 0);
-    barrel.setColorAt(0, QColor(150, 20, 20));
-    barrel.setColorAt(0.5, QColor(240, 90, 80));
-    barrel.setColorAt(1, QColor(130, 20, 20));
     p.setPen(QPen(Outline, 0.7));
-    p.setBrush(barrel);
-    p.drawRoundedRect(QRectF(-2.2, -12, 4.4, 15), 1.5, 1.5);
-    QPainterPath nib;
-    nib.moveTo(-2.2, 3);
-    nib.lineTo(2.2, 3);
-    nib.lineTo(0, 9);
-    nib.closeSubpath();
+    p.setBrush(QColor(250, 200, 40));
+    p.drawPolygon(QPolygonF({{19, 21}, {29, 7}, {32, 9.5}, {22, 23.5}}));
+    p.setBrush(QColor(240, 150, 170));
+    p.drawPolygon(QPolygonF({{29, 7}, {30.5, 5}, {33.5, 7.5}, {32, 9.5}}));
     p.setBrush(QColor(240, 220, 170));
-    p.drawPath(nib);
-    p.restore();
-}
-
-void Help(QPainter& p)
-{
-    QRadialGradient ball(12, 11, 16);
-    ball.setColorAt(0, QColor(140, 190, 255));
-    ball.setColorAt(1, QColor(20, 80, 200));
-    p.setPen(QPen(QColor(10, 40, 120), 1));
-    p.setBrush(ball);
-    p.drawEllipse(QPointF(16, 16), 13.5, 13.5);
-    QFont font;
-    font.setPixelSize(22);
-    font.setBold(true);
-    p.setFont(font);
-    p.setPen(Qt::white);
-    p.drawText(QRectF(0, 1, 32, 32), Qt::AlignCenter, QStringLiteral("?"));
+    p.drawPolygon(QPolygonF({{19, 21}, {22, 23.5}, {17.5, 26}}));
 }
 
 } // namespace
@@ -291,16 +252,19 @@ void PaintAttributePicture(QPainter& painter, int index, const QRectF& area)
 
 void PaintComposerToolPicture(QPainter& painter, int button, const QRectF& area)
 {
+    // The instrument and help buttons look as they do in the main window.
+    if (button == 2 || button == 6) {
+        PaintToolbarPicture(painter, button == 2 ? 5 : 7, area);
+        return;
+    }
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     UseGrid(painter, area);
     switch (button) {
     case 1: DelayedPlay(painter); break;
-    case 2: Instrument(painter); break;
     case 3: Folder(painter); break;
     case 4: Floppy(painter); break;
-    case 5: FloppyAndPen(painter); break;
-    case 6: Help(painter); break;
+    case 5: FloppyAndPencil(painter); break;
     default: break;
     }
     painter.restore();

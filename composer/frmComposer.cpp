@@ -8,6 +8,8 @@
 #include "ui/ClickLabel.h"
 #include "ui/ControlEvents.h"
 #include "ui/DesignCanvas.h"
+#include "ui/NamedControl.h"
+#include "ui/StaffBackdrop.h"
 #include "services/Help.h"
 #include "services/LanguageCatalogue.h"
 #include "services/LanguageTable.h"
@@ -22,9 +24,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -32,50 +32,6 @@ using namespace composer_controls;
 using namespace control_events;
 using language_catalogue::mainWindowCaption;
 using language_catalogue::mainWindowToolTip;
-
-namespace {
-
-// The window's background: its colour darkening a little towards the keyboard, with a faint
-// staff and a phrase of notes along the band where the bookmarks and the browser open.
-class BackgroundPicture : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        QLinearGradient ramp(0, 0, 0, height());
-        ramp.setColorAt(0, WindowColour.lighter(106));
-        ramp.setColorAt(1, WindowColour.darker(108));
-        painter.fillRect(rect(), ramp);
-
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(width() / WindowWidth, height() / WindowHeight);
-        const QColor faint(255, 255, 255, 150);
-        const double spacing = 12;
-        const double bottomLine = 660;
-        painter.setPen(QPen(faint, 1.2));
-        for (int line = 0; line < 5; ++line)
-            painter.drawLine(QPointF(20, bottomLine - line * spacing), QPointF(WindowWidth - 20, bottomLine - line * spacing));
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(faint);
-        const int steps[] = {2, 4, 6, 5, 4, 3, 4, 6, 8, 7, 6, 5, 7, 9, 8, 6, 4, 5, 3, 2, 1, 2, 4, 3, 2, 0};
-        const double gap = (WindowWidth - 120) / std::size(steps);
-        for (size_t i = 0; i < std::size(steps); ++i) {
-            const double x = 80 + i * gap;
-            const double y = bottomLine - steps[i] * spacing / 2;
-            painter.save();
-            painter.translate(x, y);
-            painter.rotate(-20);
-            painter.drawEllipse(QPointF(0, 0), spacing * 0.68, spacing * 0.48);
-            painter.restore();
-            painter.fillRect(QRectF(x + spacing * 0.55, y - 3.2 * spacing, 1.4, 3.2 * spacing), faint);
-        }
-    }
-};
-
-} // namespace
 
 frmComposer::frmComposer(AppContext& context, QWidget* parent)
     : Form<QDialog>(parent)
@@ -89,12 +45,7 @@ frmComposer::frmComposer(AppContext& context, QWidget* parent)
     BindHelpKey(this, ctx, [] { return HelpContextID; });
     Form_Load();
 
-    resize(sizeHint());
-    if (const QScreen* screen = this->screen()) {
-        const QRect available = screen->availableGeometry();
-        resize(size().boundedTo(available.size()));
-        move(available.center() - rect().center());
-    }
+    ResizeToDesignSize(this);
 }
 
 frmComposer::~frmComposer()
@@ -112,14 +63,15 @@ void frmComposer::buildControls()
     layout->setSpacing(0);
     menuBar = new QMenuBar(this);
     layout->setMenuBar(menuBar);
-    canvas = new DesignCanvas(WindowWidth * DesignCanvas::TwipsPerPixel, WindowHeight * DesignCanvas::TwipsPerPixel, this);
-    canvas->setObjectName(QStringLiteral("canvas"));
+    canvas = DesignCanvas::forWindow(this, WindowWidth * DesignCanvas::TwipsPerPixel,
+        WindowHeight * DesignCanvas::TwipsPerPixel);
     SetBackColour(canvas, WindowColour);
-    layout->addWidget(canvas);
     treatAsBackground(canvas);
 
-    background = new BackgroundPicture(canvas);
-    background->setObjectName(QStringLiteral("Img"));
+    // the staff of the background runs along the band where the bookmarks and the browser open
+    constexpr double Twips = DesignCanvas::TwipsPerPixel;
+    background = named(new StaffBackdrop(WindowColour, QSizeF(WindowWidth * Twips, WindowHeight * Twips),
+                           670 * Twips, canvas), "Img");
     Place(canvas, background, {0, 0, WindowWidth, WindowHeight});
     treatAsBackground(background);
 

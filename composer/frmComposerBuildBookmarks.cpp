@@ -2,6 +2,7 @@
 
 #include "composer/ComposerControls.h"
 #include "ui/DesignCanvas.h"
+#include "ui/NamedControl.h"
 #include "ui/BackColour.h"
 
 #include <QFrame>
@@ -18,8 +19,7 @@ void frmComposer::buildBookmarks()
     frBookMark = MakePanel(canvas, canvas, "frBookMark", {8, 558, 452, 148});
     SetBackColour(frBookMark, QColor(250, 246, 232));
     treatAsBackground(frBookMark);
-    lstBookMark = new QListWidget(frBookMark);
-    lstBookMark->setObjectName(QStringLiteral("lstBookMark"));
+    lstBookMark = named(new QListWidget(frBookMark), "lstBookMark");
     lstBookMark->setToolTip(QStringLiteral("Doppio clic per attivare i riferimenti memorizzati"));
     Place(canvas, lstBookMark, {6, 6, 326, 136});
     struct BookmarkButton {

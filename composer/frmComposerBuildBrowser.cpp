@@ -2,6 +2,7 @@
 
 #include "composer/ComposerControls.h"
 #include "ui/DesignCanvas.h"
+#include "ui/NamedControl.h"
 #include "composer/ComposerPictures.h"
 #include "ui/BackColour.h"
 
@@ -39,14 +40,11 @@ void frmComposer::buildBrowser()
     lblPercorso = MakeLabel(canvas, Fr2, "lblPercorso", QString(), {8, 4, 554, 24});
     canvas->setDesignFont(lblPercorso, FontOf(9, true));
     SetForeColour(lblPercorso, QColor(40, 50, 110));
-    List1 = new QListWidget(Fr2);
-    List1->setObjectName(QStringLiteral("List1"));
+    List1 = named(new QListWidget(Fr2), "List1");
     Place(canvas, List1, {6, 30, 556, 112});
-    cmbDrive = new QComboBox(Fr2);
-    cmbDrive->setObjectName(QStringLiteral("cmbDrive"));
+    cmbDrive = named(new QComboBox(Fr2), "cmbDrive");
     Place(canvas, cmbDrive, {568, 4, 130, 26});
-    Image8 = new MelodyFolderPicture(Fr2);
-    Image8->setObjectName(QStringLiteral("Image8"));
+    Image8 = named(new MelodyFolderPicture(Fr2), "Image8");
     Place(canvas, Image8, {712, 2, 44, 30});
 
     struct BrowserButton {

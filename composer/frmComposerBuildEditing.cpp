@@ -18,8 +18,7 @@ namespace {
 QComboBox* MakeList(DesignCanvas* canvas, QWidget* parent, const char* name, const char* tip,
     std::initializer_list<const char*> items, const Box& at)
 {
-    auto* list = new QComboBox(parent);
-    list->setObjectName(QLatin1String(name));
+    auto* list = named(new QComboBox(parent), name);
     list->setToolTip(QString::fromUtf8(tip));
     for (const char* item : items)
         list->addItem(QString::fromLatin1(item));
@@ -33,8 +32,8 @@ void frmComposer::buildEditing()
 {
     const char* arrows[] = {"<", ">"};
     for (int i = 0; i < 2; ++i) {
-        lblStep[i] = MakeClickLabel(canvas, bgPlay, "", QString::fromLatin1(arrows[i]), {8.0 + i * 44, 134, 40, 30});
-        lblStep[i]->setObjectName(ElementName("lblStep", i));
+        lblStep[i] = MakeClickLabel(canvas, bgPlay, ElementName("lblStep", i), QString::fromLatin1(arrows[i]),
+            {8.0 + i * 44, 134, 40, 30});
         lblStep[i]->setToolTip(QStringLiteral("Esecuzione passo passo della voce attiva"));
         canvas->setDesignFont(lblStep[i], FontOf(14, true));
         lblStep[i]->setFrameShape(QFrame::Panel);
@@ -81,8 +80,8 @@ void frmComposer::buildEditing()
     Label5 = MakeLabel(canvas, bgNote, "Label5", QStringLiteral("Trasponi"), {8, 238, 92, 32});
     canvas->setDesignFont(Label5, FontOf(10, true));
     for (int i = 0; i < 2; ++i) {
-        lblIDs[i] = MakeClickLabel(canvas, bgNote, "", QString::fromLatin1(arrows[i]), {104.0 + i * 82, 238, 28, 32});
-        lblIDs[i]->setObjectName(ElementName("lblIDs", i));
+        lblIDs[i] = MakeClickLabel(canvas, bgNote, ElementName("lblIDs", i), QString::fromLatin1(arrows[i]),
+            {104.0 + i * 82, 238, 28, 32});
         canvas->setDesignFont(lblIDs[i], FontOf(13, true));
         SetForeColour(lblIDs[i], QColor(40, 60, 150));
     }

@@ -110,8 +110,7 @@ void frmComposer::buildEntryControls()
     lblAt->hide();
     connect(lblAt, &ClickLabel::clicked, this, &frmComposer::lblAt_Click);
 
-    ckConsAtt = new QCheckBox(bgEntry);
-    ckConsAtt->setObjectName(QStringLiteral("ckConsAtt"));
+    ckConsAtt = named(new QCheckBox(bgEntry), "ckConsAtt");
     Place(canvas, ckConsAtt, {12, 160, 22, 26});
     ckConsAttLb = MakeLabel(canvas, bgEntry, "ckConsAttLb", QStringLiteral(" Mantieni attributo"), {34, 160, 200, 26});
     canvas->setDesignFont(ckConsAttLb, FontOf(10));
@@ -120,9 +119,8 @@ void frmComposer::buildEntryControls()
     canvas->setDesignFont(Label4, FontOf(14, true));
     connect(Label4, &ClickLabel::clicked, this, &frmComposer::Label4_Click);
     control_events::OnDoubleClick(Label4, [this] { Label4_DblClick(); });
-    auto* multiplier = new MultiplierBox(QStringLiteral("1"), bgEntry);
+    auto* multiplier = named(new MultiplierBox(QStringLiteral("1"), bgEntry), "PausaPer");
     PausaPer = multiplier;
-    PausaPer->setObjectName(QStringLiteral("PausaPer"));
     PausaPer->setToolTip(QStringLiteral(" Moltiplica la durata  x "));
     PausaPer->setAlignment(Qt::AlignCenter);
     canvas->setDesignFont(PausaPer, FontOf(12, true));
@@ -135,8 +133,7 @@ void frmComposer::buildEntryControls()
     Velocita = MakeLabel(canvas, bgTempo, "Velocit\u00e0", QString(), {4, 54, 56, 30});
     Velocita->setAlignment(Qt::AlignCenter);
     canvas->setDesignFont(Velocita, FontOf(13, true));
-    Slider1 = new QScrollBar(Qt::Vertical, bgTempo);
-    Slider1->setObjectName(QStringLiteral("Slider1"));
+    Slider1 = named(new QScrollBar(Qt::Vertical, bgTempo), "Slider1");
     Slider1->setRange(20, 250);
     Slider1->setValue(60);
     // faster at the top
@@ -154,14 +151,12 @@ void frmComposer::buildEntryControls()
 
     bgNote = MakePanel(canvas, canvas, "bgNote", {8, 268, 452, 282});
     treatAsBackground(bgNote);
-    auto* staff = new CursorStaff(bgNote);
+    auto* staff = named(new CursorStaff(bgNote), "Regolo");
     Regolo = staff;
-    Regolo->setObjectName(QStringLiteral("Regolo"));
     Regolo->setFrameShape(QFrame::Box);
     SetBackColour(Regolo, QColor(255, 253, 244));
     Place(canvas, Regolo, {8, 8, 176, StaffHeight});
-    lblCursore = new CursorHead(Regolo);
-    lblCursore->setObjectName(QStringLiteral("lblCursore"));
+    lblCursore = named(new CursorHead(Regolo), "lblCursore");
     Place(canvas, lblCursore, {112, 0, 20, CursorHeight});
     staff->cursor = lblCursore;
     lblAccidente = MakeLabel(canvas, Regolo, "lblAccidente", QStringLiteral("#"), {96, 0, 14, CursorHeight});
@@ -199,7 +194,6 @@ void frmComposer::buildEntryControls()
 
 void frmComposer::buildKeyboard()
 {
-    keyboard = new PianoKeyboard(canvas);
-    keyboard->setObjectName(QStringLiteral("keyboard"));
+    keyboard = named(new PianoKeyboard(canvas), "keyboard");
     Place(canvas, keyboard, {8, 712, 1224, 134});
 }

@@ -1,5 +1,7 @@
 #include "composer/frmComposer.h"
 
+#include "ui/NamedControl.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -8,23 +10,20 @@ namespace {
 
 QMenu* AddMenu(QWidget* parent, const char* name, const QString& caption)
 {
-    auto* menu = new QMenu(caption, parent);
-    menu->setObjectName(QLatin1String(name));
-    return menu;
+    return named(new QMenu(caption, parent), name);
 }
 
 template <class Window>
 QAction* AddItem(QMenu* menu, const char* name, const QString& caption, Window* window, void (Window::*click)())
 {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(QLatin1String(name));
+    QAction* action = named(menu->addAction(caption), name);
     QObject::connect(action, &QAction::triggered, window, click);
     return action;
 }
 
 void AddSeparator(QMenu* menu, const char* name)
 {
-    menu->addSeparator()->setObjectName(QLatin1String(name));
+    named(menu->addSeparator(), name);
 }
 
 } // namespace

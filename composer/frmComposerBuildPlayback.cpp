@@ -52,14 +52,12 @@ void frmComposer::buildPlayback()
     canvas->setDesignFont(cmdPlay, FontOf(16, true));
     SetBackColour(cmdPlay, CounterColour);
     connect(cmdPlay, &QPushButton::clicked, this, &frmComposer::cmdPlay_Click);
-    chekLoop = new QCheckBox(bgPlay);
-    chekLoop->setObjectName(QStringLiteral("chekLoop"));
+    chekLoop = named(new QCheckBox(bgPlay), "chekLoop");
     Place(canvas, chekLoop, {146, 10, 22, 24});
     chekLoopLb = MakeLabel(canvas, bgPlay, "chekLoopLb", QStringLiteral(" Loop"), {168, 10, 74, 24});
     canvas->setDesignFont(chekLoopLb, FontOf(10, true));
     for (int i = 0; i < 5; ++i) {
-        Secondo[i] = new QFrame(bgPlay);
-        Secondo[i]->setObjectName(ElementName("Secondo", i));
+        Secondo[i] = named(new QFrame(bgPlay), "Secondo", i);
         Secondo[i]->setStyleSheet(QStringLiteral("background: #e03020; border-radius: 6px;"));
         Place(canvas, Secondo[i], {150.0 + i * 18, 42, 13, 13});
         Secondo[i]->hide();
@@ -67,8 +65,7 @@ void frmComposer::buildPlayback()
 
     lblRigaCur = MakeLabel(canvas, bgPlay, "lblRigaCur", QString(), {8, 76, 232, 6});
     SetBackColour(lblRigaCur, QColor(120, 135, 170));
-    Cursore = new QFrame(bgPlay);
-    Cursore->setObjectName(QStringLiteral("Cursore"));
+    Cursore = named(new QFrame(bgPlay), "Cursore");
     SetBackColour(Cursore, QColor(220, 40, 30));
     Place(canvas, Cursore, {8, 71, 5, 16});
 
@@ -104,14 +101,12 @@ void frmComposer::buildPlayback()
 
     frMetro = MakePanel(canvas, canvas, "frMetro", {984, 326, 248, 100});
     treatAsBackground(frMetro);
-    Pulsazioni = new QComboBox(frMetro);
-    Pulsazioni->setObjectName(QStringLiteral("Pulsazioni"));
+    Pulsazioni = named(new QComboBox(frMetro), "Pulsazioni");
     Pulsazioni->setToolTip(QStringLiteral("Numero di pulsazioni"));
     for (int beats = 1; beats <= 9; ++beats)
         Pulsazioni->addItem(QString::number(beats));
     Place(canvas, Pulsazioni, {6, 6, 56, 28});
-    DurataPulsazioni = new QComboBox(frMetro);
-    DurataPulsazioni->setObjectName(QStringLiteral("DurataPulsazioni"));
+    DurataPulsazioni = named(new QComboBox(frMetro), "DurataPulsazioni");
     DurataPulsazioni->setToolTip(QStringLiteral("Durata pulsazioni"));
     for (const char* unit : {"1", "2", "4", "8", "16"})
         DurataPulsazioni->addItem(QString::fromLatin1(unit));
@@ -120,15 +115,13 @@ void frmComposer::buildPlayback()
     LblInizioPuls->setToolTip(QStringLiteral("Pulsazione d'inizio"));
     LblInizioPuls->setAlignment(Qt::AlignCenter);
     canvas->setDesignFont(LblInizioPuls, FontOf(11, true));
-    InizioPuls = new QScrollBar(Qt::Vertical, frMetro);
-    InizioPuls->setObjectName(QStringLiteral("InizioPuls"));
+    InizioPuls = named(new QScrollBar(Qt::Vertical, frMetro), "InizioPuls");
     // the number of beats at the top, 1 at the bottom
     InizioPuls->setRange(1, 8);
     InizioPuls->setInvertedAppearance(true);
     InizioPuls->setValue(1);
     Place(canvas, InizioPuls, {212, 6, 26, 86});
-    VolumeMetro = new QScrollBar(Qt::Horizontal, frMetro);
-    VolumeMetro->setObjectName(QStringLiteral("VolumeMetro"));
+    VolumeMetro = named(new QScrollBar(Qt::Horizontal, frMetro), "VolumeMetro");
     // an attenuation: the left end is silent
     VolumeMetro->setRange(0, 120);
     VolumeMetro->setInvertedAppearance(true);

@@ -77,8 +77,8 @@ void frmComposer::buildVoices()
 
     for (int v = 0; v < 4; ++v) {
         const double top = 6 + v * 121;
-        VoceAttiva[v] = MakeClickLabel(canvas, bgVoices, "", QString::fromLatin1(letters[v]), {8, top, 40, 40});
-        VoceAttiva[v]->setObjectName(ElementName("VoceAttiva", v));
+        VoceAttiva[v] = MakeClickLabel(canvas, bgVoices, ElementName("VoceAttiva", v), QString::fromLatin1(letters[v]),
+            {8, top, 40, 40});
         VoceAttiva[v]->setToolTip(QString::fromLatin1(voiceTips[v]));
         canvas->setDesignFont(VoceAttiva[v], FontOf(16, true));
         VoceAttiva[v]->setFrameShape(QFrame::Panel);
@@ -100,9 +100,8 @@ void frmComposer::buildVoices()
             "Incrementa nota fine "};
         for (int a = 0; a < 4; ++a) {
             const int index = v * 4 + a;
-            ClickLabel* stepper = MakeClickLabel(canvas, bgVoices, "", QString::fromLatin1(arrows[a]),
-                {arrowLefts[a], rangeTop, 20, 28});
-            stepper->setObjectName(ElementName("lblid", index));
+            ClickLabel* stepper = MakeClickLabel(canvas, bgVoices, ElementName("lblid", index),
+                QString::fromLatin1(arrows[a]), {arrowLefts[a], rangeTop, 20, 28});
             canvas->setDesignFont(stepper, FontOf(12, true));
             stepper->setToolTip(QString::fromLatin1(stepTips[a]) + QString::fromLatin1(voiceNames[v]));
             SetForeColour(stepper, QColor(40, 60, 150));
@@ -115,14 +114,12 @@ void frmComposer::buildVoices()
         lblNfine[v] = MakeTextBox(canvas, bgVoices, endBoxes[v], QString(), {174, rangeTop, 46, 28});
         lblNfine[v]->setToolTip(QString::fromLatin1(endTips[v]));
 
-        lblInstr[v] = MakeLabel(canvas, bgVoices, "", QString(), {250, rangeTop, 178, 28});
-        lblInstr[v]->setObjectName(ElementName("lblInstr", v));
+        lblInstr[v] = MakeLabel(canvas, bgVoices, ElementName("lblInstr", v), QString(), {250, rangeTop, 178, 28});
         canvas->setDesignFont(lblInstr[v], FontOf(9, true));
         SetForeColour(lblInstr[v], QColor(90, 40, 20));
 
         const double mixTop = top + 80;
-        Vol[v] = new QScrollBar(Qt::Horizontal, bgVoices);
-        Vol[v]->setObjectName(QLatin1String(bars[v]));
+        Vol[v] = named(new QScrollBar(Qt::Horizontal, bgVoices), bars[v]);
         // an attenuation: the left end is the quietest
         Vol[v]->setRange(0, 98);
         Vol[v]->setInvertedAppearance(true);

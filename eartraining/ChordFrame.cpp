@@ -32,14 +32,8 @@ ChordControls BuildChordFrame(IntoControls& make)
     SetBackColour(c.ComdRacStart, into_colours::Enabled);
     c.cmdRes = make.button(frame, QStringLiteral("cmdRes"), QStringLiteral("Reim"), QRectF(2280, 1620, 1200, 600));
     c.cmdRes->setToolTip(QStringLiteral("Reimposta intervallo"));
-    c.lblRipta = make.clickLabel(frame, QStringLiteral("lblRipta"), QStringLiteral("Ripeti"),
-        QRectF(3720, 1680, 1200, 480), 10, true);
-    c.lblRipta->setFrameShape(QFrame::Panel);
-    c.lblRipta->setFrameShadow(QFrame::Raised);
-    c.lblModoVt = make.clickLabel(frame, QStringLiteral("lblModoVt"), QStringLiteral("Modo"),
-        QRectF(5160, 1680, 960, 480), 10, true);
-    c.lblModoVt->setToolTip(QStringLiteral("Clicca per cambiare modo"));
-    SetBackColour(c.lblModoVt, into_colours::Enabled);
+    c.lblRipta = make.raisedLabel(frame, QStringLiteral("lblRipta"), QStringLiteral("Ripeti"), QRectF(3720, 1680, 1200, 480));
+    c.lblModoVt = make.modeLabel(frame, QStringLiteral("lblModoVt"), QRectF(5160, 1680, 960, 480));
     c.lblVt = make.clickLabel(frame, QStringLiteral("lblVt"), QStringLiteral("VT"), QRectF(6180, 1680, 720, 480), 10, true);
     c.lblVt->setToolTip(QStringLiteral("Mostra tasti suonati"));
     c.lblVt->setFrameShape(QFrame::Box);

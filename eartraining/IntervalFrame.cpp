@@ -72,30 +72,20 @@ IntervalControls BuildIntervalFrame(IntoControls& make)
 
     c.CmdIntStart = make.button(frame, QStringLiteral("CmdIntStart"), QStringLiteral("Start"), QRectF(120, 1800, 1500, 570));
     SetBackColour(c.CmdIntStart, into_colours::Enabled);
-    c.lblRipInt = make.clickLabel(frame, QStringLiteral("lblRipInt"), QStringLiteral("Ripeti"),
-        QRectF(1800, 1845, 1100, 480), 10, true);
-    c.lblRipInt->setFrameShape(QFrame::Panel);
-    c.lblRipInt->setFrameShadow(QFrame::Raised);
-    c.lblIntSh = make.clickLabel(frame, QStringLiteral("lblIntSh"), QStringLiteral("?"), QRectF(3060, 1845, 480, 480), 12, true);
-    c.lblIntSh->setToolTip(QStringLiteral("Mostra intervallo"));
-    c.lblIntSh->setFrameShape(QFrame::Box);
+    c.lblRipInt = make.raisedLabel(frame, QStringLiteral("lblRipInt"), QStringLiteral("Ripeti"), QRectF(1800, 1845, 1100, 480));
+    c.lblIntSh = make.answerToggle(frame, QStringLiteral("lblIntSh"), QRectF(3060, 1845, 480, 480),
+        QStringLiteral("Mostra intervallo"));
     SetBackColour(c.lblIntSh, SemitoneBack);
-    SetForeColour(c.lblIntSh, into_colours::Blue);
     c.lblNi = make.label(frame, QStringLiteral("lblNi"), QString(), QRectF(3660, 1845, 900, 480), 11, true);
     c.lblNs = make.label(frame, QStringLiteral("lblNs"), QString(), QRectF(4620, 1845, 900, 480), 11, true);
     for (QLabel* noteName : {c.lblNi, c.lblNs})
         noteName->setToolTip(QStringLiteral("Radice dell'intervallo"));
-    c.Label7 = make.clickLabel(frame, QStringLiteral("Label7"), QStringLiteral("Modo"), QRectF(5760, 1845, 960, 480), 10, true);
-    c.Label7->setToolTip(QStringLiteral("Clicca per cambiare modo"));
-    SetBackColour(c.Label7, into_colours::Enabled);
+    c.Label7 = make.modeLabel(frame, QStringLiteral("Label7"), QRectF(5760, 1845, 960, 480));
     c.lblModo = make.clickLabel(frame, QStringLiteral("lblModo"), QString(), QRectF(6780, 1845, 900, 480), 12, true);
     c.lblModo->setFrameShape(QFrame::Box);
     SetBackColour(c.lblModo, Qt::white);
 
-    c.lblFv = make.clickLabel(frame, QStringLiteral("lblFv"), QString(), QRectF(120, 2610, 1800, 480), 9, true);
-    c.lblFv->setFrameShape(QFrame::Panel);
-    c.lblFv->setFrameShadow(QFrame::Raised);
-    SetBackColour(c.lblFv, QColor(255, 236, 200));
+    c.lblFv = make.raisedLabel(frame, QStringLiteral("lblFv"), QString(), QRectF(120, 2610, 1800, 480));
     c.SelIntRoot = make.scrollBar(frame, QStringLiteral("SelIntRoot"), QRectF(2100, 2700, 3300, 300), 36, 82, 60);
     c.IntRoot = make.label(frame, QStringLiteral("IntRoot"), QString(), QRectF(5520, 2610, 960, 480), 11, true);
 

@@ -3,6 +3,7 @@
 #include "ui/BackColour.h"
 #include "ui/ClickLabel.h"
 #include "ui/DesignCanvas.h"
+#include "ui/NamedControl.h"
 
 #include <QFrame>
 #include <QPushButton>
@@ -29,7 +30,7 @@ QWidget* IntoControls::parentOr(QWidget* parent) const
 template <class Control>
 Control* IntoControls::place(Control* control, const QString& name, const QRectF& at)
 {
-    control->setObjectName(name);
+    named(control, name);
     canvas.place(control, at.left(), at.top(), at.width(), at.height());
     return control;
 }
@@ -98,6 +99,33 @@ QTextEdit* IntoControls::textBox(QWidget* parent, const QString& name, const QRe
     control->setFocusPolicy(Qt::NoFocus);
     SetTextBoxColour(control, back);
     return place(control, name, at);
+}
+
+ClickLabel* IntoControls::raisedLabel(QWidget* parent, const QString& name, const QString& caption, const QRectF& at)
+{
+    ClickLabel* control = clickLabel(parent, name, caption, at, 10, true);
+    control->setFrameShape(QFrame::Panel);
+    control->setFrameShadow(QFrame::Raised);
+    SetBackColour(control, QColor(255, 236, 200));
+    return control;
+}
+
+ClickLabel* IntoControls::answerToggle(QWidget* parent, const QString& name, const QRectF& at, const QString& tip)
+{
+    ClickLabel* control = clickLabel(parent, name, QStringLiteral("?"), at, 13, true);
+    control->setToolTip(tip);
+    control->setFrameShape(QFrame::Box);
+    SetBackColour(control, QColor(255, 255, 192));
+    SetForeColour(control, into_colours::Blue);
+    return control;
+}
+
+ClickLabel* IntoControls::modeLabel(QWidget* parent, const QString& name, const QRectF& at)
+{
+    ClickLabel* control = clickLabel(parent, name, QStringLiteral("Modo"), at, 10, true);
+    control->setToolTip(QStringLiteral("Clicca per cambiare modo"));
+    SetBackColour(control, into_colours::Enabled);
+    return control;
 }
 
 void SetTextBoxColour(QTextEdit* box, const QColor& colour)

@@ -31,6 +31,13 @@ public:
     QScrollBar* scrollBar(QWidget* parent, const QString& name, const QRectF& at, int min, int max, int value);
     QTextEdit* textBox(QWidget* parent, const QString& name, const QRectF& at, const QColor& back);
 
+    // A label that looks like a button standing out ("Ripeti", the toggles between two texts).
+    ClickLabel* raisedLabel(QWidget* parent, const QString& name, const QString& caption, const QRectF& at);
+    // The "?" that shows and hides an exercise's answer.
+    ClickLabel* answerToggle(QWidget* parent, const QString& name, const QRectF& at, const QString& tip);
+    // "Modo", which changes how an exercise plays.
+    ClickLabel* modeLabel(QWidget* parent, const QString& name, const QRectF& at);
+
     DesignCanvas& canvas;
 
 private:

@@ -1,6 +1,7 @@
 #include "eartraining/IntoToolbarPictures.h"
 
 #include "reading/ToolbarPictures.h"
+#include "ui/GridPicture.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -102,22 +103,13 @@ void PaintIntoToolbarPicture(QPainter& painter, int picture, const QRectF& area)
 {
     // Pitch, instrument and help are the main window's pictures 1, 5 and 7.
     switch (picture) {
-    case 1: PaintToolbarPicture(painter, 1, area); return;
-    case 6: PaintToolbarPicture(painter, 5, area); return;
-    case 7: PaintToolbarPicture(painter, 7, area); return;
+    case 1: PaintToolbarPicture(painter, 1, area); break;
+    case 2: PaintOnSquareGrid(painter, area, Grid, Interval); break;
+    case 3: PaintOnSquareGrid(painter, area, Grid, Chord); break;
+    case 4: PaintOnSquareGrid(painter, area, Grid, Tonality); break;
+    case 5: PaintOnSquareGrid(painter, area, Grid, Keys); break;
+    case 6: PaintToolbarPicture(painter, 5, area); break;
+    case 7: PaintToolbarPicture(painter, 7, area); break;
     default: break;
     }
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    const double side = std::min(area.width(), area.height());
-    painter.translate(area.center().x() - side / 2, area.center().y() - side / 2);
-    painter.scale(side / Grid, side / Grid);
-    switch (picture) {
-    case 2: Interval(painter); break;
-    case 3: Chord(painter); break;
-    case 4: Tonality(painter); break;
-    case 5: Keys(painter); break;
-    default: break;
-    }
-    painter.restore();
 }

@@ -20,8 +20,7 @@ KeyControls BuildKeyFrame(IntoControls& make)
     const QRectF choice(2520, 450, 3000, 540);
     c.Label8 = make.label(c.frmRicTasto, QStringLiteral("Label8"), caption, choice.translated(45, 60), 10, true);
     SetBackColour(c.Label8, QColor(0x40, 0x40, 0x40));
-    c.lblSceltaTasti = make.clickLabel(c.frmRicTasto, QStringLiteral("lblSceltaTasti"), caption, choice, 10, true);
+    c.lblSceltaTasti = make.raisedLabel(c.frmRicTasto, QStringLiteral("lblSceltaTasti"), caption, choice);
     c.lblSceltaTasti->setToolTip(QStringLiteral("Clicca per cambiare la difficolt\u00e0 dell'esercizio"));
-    SetBackColour(c.lblSceltaTasti, QColor(255, 236, 200));
     return c;
 }

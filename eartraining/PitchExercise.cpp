@@ -15,9 +15,11 @@ const QString SettingsName = QStringLiteral("IntoLastS");
 
 constexpr int Channel = 1;
 constexpr int ReferenceVelocity = 90;
-// Mode "/": the reference sounds for 1.2 s, the question's note follows 0.1 s later.
+// Mode "/": the reference sounds for 1.2 s, the question's note follows 0.1 s later and
+// sounds for 0.9 s.
 constexpr double ReferenceLength = 1.2;
 constexpr double GapBeforeNote = 0.1;
+constexpr double NoteLength = 0.9;
 // Codes of the exercise note player.
 constexpr int ReleaseLastNote = -1;
 constexpr int RandomNote = -2;
@@ -245,25 +247,27 @@ void PitchExercise::PlayNextPitchNote(bool afterRightAnswer)
 {
     ExerciseState& state = ctx.state.exercises;
     unlightHeldQuestionKey();
-    if (state.PitchReferenceMode == 1) {
-        // Every step is timed from the question's start, so the work between never adds up.
-        const double start = ctx.clock.now();
-        const int reference = PitchReferenceNote;
-        ctx.midi.NoteOn(Channel, reference, ReferenceVelocity);
-        if (view.answerShown()) {
-            view.sw(reference, 1);
-            view.showNoteName(GetNoteName(reference, ctx.state.language.EnglishNoteNames));
-        }
-        ctx.clock.sleepUntil(start + ReferenceLength);
-        ctx.midi.NoteOff(Channel, reference);
-        if (afterRightAnswer || view.answerShown())
-            view.sw(reference, 0);
-        ctx.clock.sleepUntil(start + ReferenceLength + GapBeforeNote);
+    if (state.PitchReferenceMode != 1) {
+        PlayExerciseNote(ctx, RandomNote);
+        // The note is held, lit while the answer is shown, until the next question.
+        if (view.answerShown())
+            litQuestionNote = state.RandomNoteIndex + 36;
+        return;
     }
-    PlayExerciseNote(ctx, RandomNote);
-    // In mode "o" the note is held, lit while the answer is shown, until the next question.
-    if (state.PitchReferenceMode != 1 && view.answerShown())
-        litQuestionNote = state.RandomNoteIndex + 36;
+    // Every step is timed from the question's start, so the work between never adds up.
+    const double start = ctx.clock.now();
+    const int reference = PitchReferenceNote;
+    ctx.midi.NoteOn(Channel, reference, ReferenceVelocity);
+    if (view.answerShown()) {
+        view.sw(reference, 1);
+        view.showNoteName(GetNoteName(reference, ctx.state.language.EnglishNoteNames));
+    }
+    ctx.clock.sleepUntil(start + ReferenceLength);
+    ctx.midi.NoteOff(Channel, reference);
+    if (afterRightAnswer || view.answerShown())
+        view.sw(reference, 0);
+    ctx.clock.sleepUntil(start + ReferenceLength + GapBeforeNote);
+    PlayExerciseNote(ctx, RandomNote, start + ReferenceLength + GapBeforeNote + NoteLength);
 }
 
 void PitchExercise::unlightHeldQuestionKey()

@@ -5,6 +5,7 @@
 #include "ui/BackColour.h"
 #include "ui/ClickLabel.h"
 #include "ui/DesignCanvas.h"
+#include "ui/NamedControl.h"
 
 #include <QFrame>
 #include <QPainter>
@@ -40,20 +41,15 @@ PitchControls BuildPitchFrame(IntoControls& make)
     PitchControls c;
 
     c.frmInto2 = make.frame(nullptr, QStringLiteral("frmInto2"), ExerciseArea, into_colours::FrameBack);
-    c.Label6 = make.clickLabel(c.frmInto2, QStringLiteral("Label6"), QStringLiteral("Modo"),
-        QRectF(300, 420, 1100, 480), 10, true);
-    c.Label6->setToolTip(QStringLiteral("Clicca per cambiare modo"));
-    SetBackColour(c.Label6, into_colours::Enabled);
+    c.Label6 = make.modeLabel(c.frmInto2, QStringLiteral("Label6"), QRectF(300, 420, 1100, 480));
     c.lblMod = make.clickLabel(c.frmInto2, QStringLiteral("lblMod"), QStringLiteral("/"),
         QRectF(1500, 360, 660, 600), 16, true);
     c.lblMod->setFrameShape(QFrame::Box);
     SetBackColour(c.lblMod, Qt::white);
 
-    auto* keys = new WhiteKeysPicture(c.frmInto2);
-    c.lblSolotb = keys;
-    make.canvas.place(keys, 2700, 300, 1500, 720);
-    keys->setObjectName(QStringLiteral("lblSolotb"));
-    keys->setCursor(Qt::PointingHandCursor);
+    c.lblSolotb = named(new WhiteKeysPicture(c.frmInto2), "lblSolotb");
+    make.canvas.place(c.lblSolotb, 2700, 300, 1500, 720);
+    c.lblSolotb->setCursor(Qt::PointingHandCursor);
     const double whiteKey = 500;
     c.lblT1 = make.strip(c.frmInto2, QStringLiteral("lblT1"), QRectF(2700 + whiteKey - 130, 300, 260, 430), Qt::black);
     c.lblT2 = make.strip(c.frmInto2, QStringLiteral("lblT2"), QRectF(2700 + 2 * whiteKey - 130, 300, 260, 430), Qt::black);
@@ -66,17 +62,10 @@ PitchControls BuildPitchFrame(IntoControls& make)
 
     c.frInto = make.frame(nullptr, QStringLiteral("frInto"), QRectF(origin + QPointF(4650, 240), QSizeF(3900, 1800)),
         QColor(255, 250, 235));
-    c.lblRipInto = make.clickLabel(c.frInto, QStringLiteral("lblRipInto"), QStringLiteral("Ripeti"),
-        QRectF(240, 600, 1300, 540), 10, true);
-    c.lblRipInto->setFrameShape(QFrame::Panel);
-    c.lblRipInto->setFrameShadow(QFrame::Raised);
-    SetBackColour(c.lblRipInto, QColor(255, 236, 200));
-    c.lblIntoSh = make.clickLabel(c.frInto, QStringLiteral("lblIntoSh"), QStringLiteral("?"),
-        QRectF(1700, 600, 600, 540), 14, true);
-    c.lblIntoSh->setToolTip(QStringLiteral("Mostra nota suonata"));
-    c.lblIntoSh->setFrameShape(QFrame::Box);
-    SetBackColour(c.lblIntoSh, QColor(255, 255, 192));
-    SetForeColour(c.lblIntoSh, into_colours::Blue);
+    c.lblRipInto = make.raisedLabel(c.frInto, QStringLiteral("lblRipInto"), QStringLiteral("Ripeti"),
+        QRectF(240, 600, 1300, 540));
+    c.lblIntoSh = make.answerToggle(c.frInto, QStringLiteral("lblIntoSh"), QRectF(1700, 600, 600, 540),
+        QStringLiteral("Mostra nota suonata"));
     c.lblIntoNN = make.label(c.frInto, QStringLiteral("lblIntoNN"), QString(), QRectF(2450, 420, 1300, 900), 18, true);
     c.lblIntoNN->setToolTip(QStringLiteral("Nota suonata"));
     SetForeColour(c.lblIntoNN, QColor(160, 0, 0));

@@ -41,15 +41,9 @@ TonalityControls BuildTonalityFrame(IntoControls& make)
 
     c.cmdT = make.button(frame, QStringLiteral("cmdT"), QStringLiteral("Start"), QRectF(120, 2460, 1800, 600));
     SetBackColour(c.cmdT, into_colours::Enabled);
-    c.lblRipeti = make.clickLabel(frame, QStringLiteral("lblRipeti"), QStringLiteral("Ripeti"),
-        QRectF(2160, 2520, 1200, 480), 10, true);
-    c.lblRipeti->setFrameShape(QFrame::Panel);
-    c.lblRipeti->setFrameShadow(QFrame::Raised);
-    c.lblTsh = make.clickLabel(frame, QStringLiteral("lblTsh"), QStringLiteral("?"), QRectF(3540, 2520, 480, 480), 12, true);
-    c.lblTsh->setToolTip(QStringLiteral("Mostra tonalit\u00e0"));
-    c.lblTsh->setFrameShape(QFrame::Box);
-    SetBackColour(c.lblTsh, QColor(255, 255, 192));
-    SetForeColour(c.lblTsh, into_colours::Blue);
+    c.lblRipeti = make.raisedLabel(frame, QStringLiteral("lblRipeti"), QStringLiteral("Ripeti"), QRectF(2160, 2520, 1200, 480));
+    c.lblTsh = make.answerToggle(frame, QStringLiteral("lblTsh"), QRectF(3540, 2520, 480, 480),
+        QStringLiteral("Mostra tonalit\u00e0"));
     return c;
 }
 

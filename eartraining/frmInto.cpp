@@ -18,6 +18,7 @@
 #include "ui/ClickLabel.h"
 #include "ui/ControlEvents.h"
 #include "ui/DesignCanvas.h"
+#include "ui/ImageToolbar.h"
 #include "ui/PianoKeyboard.h"
 #include "ui/WindowLooks.h"
 #include "ui/NamedControl.h"
@@ -44,22 +45,6 @@ const QColor LightKeysColour(213, 241, 237);
 const QColor RangeMarkColour(0, 255, 0);
 const QColor CorrectCountBack(0, 191, 11);
 const QColor WrongCountBack(247, 202, 233);
-
-// One of the toolbar's pictures.
-class ToolImage : public ClickLabel {
-public:
-    ToolImage(int picture, QWidget* parent) : ClickLabel(parent), picture(picture) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        PaintIntoToolbarPicture(painter, picture, QRectF(rect()).adjusted(1, 1, -1, -1));
-    }
-
-private:
-    int picture;
-};
 
 // The right and wrong signs.
 class AnswerSign : public QLabel {
@@ -88,20 +73,6 @@ protected:
 private:
     bool right;
 };
-
-QAction* AddItem(QMenu* menu, const char* name, const QString& caption)
-{
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(QLatin1String(name));
-    return action;
-}
-
-QMenu* AddMenu(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* menu = new QMenu(caption, parent);
-    menu->setObjectName(QLatin1String(name));
-    return menu;
-}
 
 // True when w is this window or one of its controls or menus.
 bool BelongsTo(const QWidget* window, const QWidget* w)
@@ -159,12 +130,9 @@ void frmInto::buildControls()
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    auto* bar = new QMenuBar(this);
-    layout->setMenuBar(bar);
-    canvas = new DesignCanvas(DesignWidth, DesignHeight, this);
-    canvas->setObjectName(QStringLiteral("canvas"));
+    layout->setMenuBar(new QMenuBar(this));
+    canvas = DesignCanvas::forWindow(this, DesignWidth, DesignHeight);
     SetBackColour(canvas, WindowBack);
-    layout->addWidget(canvas);
     OnMouseMove(canvas, [this] { Form_MouseMove(); });
 
     buildMenus(Esercizio);
@@ -186,6 +154,8 @@ void frmInto::buildControls()
     SetBackColour(cmdEsci, CloseBack);
     connect(cmdEsci, &QPushButton::clicked, this, &frmInto::cmdEsci_Click);
     OnMouseMove(cmdEsci, [this] { cmdEsci_MouseMove(); });
+    // A button lets mouse moves on to the window's background, which would end its look at once.
+    cmdEsci->setAttribute(Qt::WA_NoMousePropagation);
 
     lblStep = make.label(nullptr, QStringLiteral("lblStep"), QString(), QRectF(150, 4470, 12300, 480), 10, true);
     lblStep->setFrameShape(QFrame::Box);
@@ -195,22 +165,26 @@ void frmInto::buildControls()
 void frmInto::buildMenus(QMenu*& exercises)
 {
     auto* bar = qobject_cast<QMenuBar*>(layout()->menuBar());
-    exercises = AddMenu(bar, "Esercizio", QStringLiteral("&Esercizio"));
-    mnuNotA = AddItem(exercises, "mnuNotA", QStringLiteral("Riconoscimento altezza nota"));
-    mnuRint = AddItem(exercises, "mnuRint", QStringLiteral("Riconoscimento intervallo"));
-    mnuRicTa = AddItem(exercises, "mnuRicTa", QStringLiteral("Riconoscimento tipo accordo"));
-    mnuRicTo = AddItem(exercises, "mnuRicTo", QStringLiteral("Riconoscimento Tonalit\u00e0"));
-    mnuRicTasto = AddItem(exercises, "mnuRicTasto", QStringLiteral("Riconoscimento tasti"));
+    exercises = named(new QMenu(QStringLiteral("&Esercizio"), bar), "Esercizio");
+    mnuNotA = named(exercises->addAction(QStringLiteral("Riconoscimento altezza nota")), "mnuNotA");
+    mnuRint = named(exercises->addAction(QStringLiteral("Riconoscimento intervallo")), "mnuRint");
+    mnuRicTa = named(exercises->addAction(QStringLiteral("Riconoscimento tipo accordo")), "mnuRicTa");
+    mnuRicTo = named(exercises->addAction(QStringLiteral("Riconoscimento Tonalit\u00e0")), "mnuRicTo");
+    mnuRicTasto = named(exercises->addAction(QStringLiteral("Riconoscimento tasti")), "mnuRicTasto");
     connect(mnuNotA, &QAction::triggered, this, &frmInto::mnuNotA_Click);
 
-    QMenu* strumento = AddMenu(bar, "strumento", QStringLiteral("&Strumento"));
-    connect(AddItem(strumento, "mnuPiano", QStringLiteral("Pianoforte")), &QAction::triggered, this, &frmInto::mnuPiano_Click);
-    connect(AddItem(strumento, "mnuOrgano", QStringLiteral("Organo")), &QAction::triggered, this, &frmInto::mnuOrgano_Click);
-    connect(AddItem(strumento, "mnuSs", QStringLiteral("Scegli")), &QAction::triggered, this, &frmInto::mnuSs_Click);
+    QMenu* strumento = named(new QMenu(QStringLiteral("&Strumento"), bar), "strumento");
+    const std::pair<QAction*, void (frmInto::*)()> instruments[] = {
+        {named(strumento->addAction(QStringLiteral("Pianoforte")), "mnuPiano"), &frmInto::mnuPiano_Click},
+        {named(strumento->addAction(QStringLiteral("Organo")), "mnuOrgano"), &frmInto::mnuOrgano_Click},
+        {named(strumento->addAction(QStringLiteral("Scegli")), "mnuSs"), &frmInto::mnuSs_Click},
+    };
+    for (const auto& [item, click] : instruments)
+        connect(item, &QAction::triggered, this, click);
 
-    QMenu* Opzioni = AddMenu(bar, "Opzioni", QStringLiteral("&Opzioni"));
-    mnuNotLat = AddItem(Opzioni, "mnuNotLat", QStringLiteral("Do,Re,Mi..."));
-    mnuNotAnglo = AddItem(Opzioni, "mnuNotAnglo", QStringLiteral("C,D,E..."));
+    QMenu* Opzioni = named(new QMenu(QStringLiteral("&Opzioni"), bar), "Opzioni");
+    mnuNotLat = named(Opzioni->addAction(QStringLiteral("Do,Re,Mi...")), "mnuNotLat");
+    mnuNotAnglo = named(Opzioni->addAction(QStringLiteral("C,D,E...")), "mnuNotAnglo");
     mnuNotLat->setCheckable(true);
     mnuNotAnglo->setCheckable(true);
     connect(mnuNotLat, &QAction::triggered, this, &frmInto::mnuNotLat_Click);
@@ -222,35 +196,17 @@ void frmInto::buildMenus(QMenu*& exercises)
 
 void frmInto::buildToolbar()
 {
-    auto* handle = new ClickLabel(canvas);
-    ShToolbar = handle;
-    ShToolbar->setObjectName(QStringLiteral("ShToolbar"));
-    ShToolbar->setCursor(Qt::PointingHandCursor);
-    canvas->place(ShToolbar, 90, 60, 150, 600);
-    connect(handle, &ClickLabel::clicked, this, &frmInto::ShToolbar_Click);
-    OnMouseMove(ShToolbar, [this] { ShToolbar_MouseMove(); });
-
-    auto* bar = new QFrame(canvas);
-    frToolBar = bar;
-    bar->setObjectName(QStringLiteral("frToolBar"));
-    bar->setFrameShape(QFrame::StyledPanel);
-    SetBackColour(bar, QColor(255, 238, 222));
-    canvas->place(bar, 300, 60, 4260, 600);
+    toolbar = new ImageToolbar(*canvas, ctx.state.hover, 7, PaintIntoToolbarPicture);
+    connect(toolbar, &ImageToolbar::handleClicked, this, &frmInto::ShToolbar_Click);
+    connect(toolbar, &ImageToolbar::handleMouseMoved, this, &frmInto::ShToolbar_MouseMove);
     const std::array<void (frmInto::*)(), 8> clicks{nullptr, &frmInto::ToolButton1_Click, &frmInto::ToolButton2_Click,
         &frmInto::ToolButton3_Click, &frmInto::ToolButton4_Click, &frmInto::ToolButton5_Click,
         &frmInto::ToolButton6_Click, &frmInto::ToolButton7_Click};
     const std::array<void (frmInto::*)(), 8> moves{nullptr, &frmInto::ToolButton1_MouseMove,
         &frmInto::ToolButton2_MouseMove, &frmInto::ToolButton3_MouseMove, &frmInto::ToolButton4_MouseMove,
         &frmInto::ToolButton5_MouseMove, &frmInto::ToolButton6_MouseMove, &frmInto::ToolButton7_MouseMove};
-    for (int n = 1; n <= 7; ++n) {
-        auto* image = new ToolImage(n, bar);
-        ToolButton[n] = image;
-        image->setObjectName(QStringLiteral("ToolButton%1").arg(n));
-        image->setCursor(Qt::PointingHandCursor);
-        canvas->place(image, 60 + (n - 1) * 600, 30, 540, 540);
-        connect(image, &ClickLabel::clicked, this, clicks[n]);
-        OnMouseMove(image, [this, move = moves[n]] { (this->*move)(); });
-    }
+    connect(toolbar, &ImageToolbar::clicked, this, [this, clicks](int n) { (this->*clicks[n])(); });
+    connect(toolbar, &ImageToolbar::mouseMoved, this, [this, moves](int n) { (this->*moves[n])(); });
 }
 
 void frmInto::buildScores()
@@ -274,18 +230,15 @@ void frmInto::buildScores()
     SetBackColour(lblPerc, QColor(255, 255, 235));
     OnDoubleClick(lblPerc, [this] { lblPerc_DblClick(); });
 
-    lblOk = new AnswerSign(true, canvas);
-    lblKo = new AnswerSign(false, canvas);
-    lblOk->setObjectName(QStringLiteral("lblOk"));
-    lblKo->setObjectName(QStringLiteral("lblKo"));
+    lblOk = named(new AnswerSign(true, canvas), "lblOk");
+    lblKo = named(new AnswerSign(false, canvas), "lblKo");
     for (QLabel* sign : {lblOk, lblKo})
         canvas->place(sign, 10230, 3000, 1230, 1230);
 }
 
 void frmInto::buildKeyboard()
 {
-    keyboard = new PianoKeyboard(canvas);
-    keyboard->setObjectName(QStringLiteral("keyboard"));
+    keyboard = named(new PianoKeyboard(canvas), "keyboard");
     canvas->place(keyboard, Keyboard.left(), Keyboard.top(), Keyboard.width(), Keyboard.height());
     connect(keyboard, &PianoKeyboard::keyClicked, this, &frmInto::lb_Click);
     connect(keyboard, &PianoKeyboard::keyPressed, this, &frmInto::lb_MouseDown);
@@ -295,8 +248,7 @@ void frmInto::buildKeyboard()
     for (int k = 0; k < PianoKeyboard::KeyCount; ++k) {
         const QRectF key = PianoKeyboard::keyLabelArea(k, Keyboard.size());
         const double top = IsBlackKey(k) ? BlackMarksTop : WhiteMarksTop;
-        lbr[k] = new QLabel(QStringLiteral(" "), canvas);
-        lbr[k]->setObjectName(ElementName("lbr", k));
+        lbr[k] = named(new QLabel(QStringLiteral(" "), canvas), "lbr", k);
         canvas->place(lbr[k], Keyboard.left() + key.left(), top, key.width(), MarkHeight);
         SetBackColour(lbr[k], RangeMarkColour);
         lbr[k]->setAutoFillBackground(false);
@@ -315,11 +267,6 @@ void frmInto::connectPitchControls()
     connect(c.lblSolotb, &ClickLabel::clicked, this, &frmInto::lblSolotb_Click);
     connect(c.lblT1, &ClickLabel::clicked, this, &frmInto::lblT1_Click);
     connect(c.lblT2, &ClickLabel::clicked, this, &frmInto::lblT2_Click);
-}
-
-void frmInto::paintToolbarHandle()
-{
-    DrawGradient(ShToolbar, 154, 0, 223, 255, 213, 255, QStringLiteral("ds"), QStringLiteral("d2"));
 }
 
 // --- load, activation, close ----------------------------------------------------------------
@@ -372,19 +319,19 @@ void frmInto::Form_Load()
 
     showStep(StepPrompt::FirstKey);
     ctx.state.instruments.EarTrainingInstrument = ctx.state.instruments.CurrentInstrument;
-    paintToolbarHandle();
+    toolbar->paintHandle();
     CloseButtonColor = BackColour(cmdEsci);
     copyMainWindowTips();
 }
 
 void frmInto::copyMainWindowTips()
 {
-    ToolButton[1]->setToolTip(MainWindowTip("ToolButton1"));
+    toolbar->button(1)->setToolTip(MainWindowTip("ToolButton1"));
     const std::array<QAction*, 4> items{mnuRint, mnuRicTa, mnuRicTo, mnuRicTasto};
     for (int n = 2; n <= 5; ++n)
-        ToolButton[n]->setToolTip(Padded(items[n - 2]->text()));
-    ToolButton[6]->setToolTip(MainWindowTip("ToolButton5"));
-    ToolButton[7]->setToolTip(MainWindowTip("ToolButton7"));
+        toolbar->button(n)->setToolTip(Padded(items[n - 2]->text()));
+    toolbar->button(6)->setToolTip(MainWindowTip("ToolButton5"));
+    toolbar->button(7)->setToolTip(MainWindowTip("ToolButton7"));
 }
 
 void frmInto::Form_Activate()
@@ -589,19 +536,14 @@ void frmInto::mnuNotAnglo_Click()
 
 void frmInto::ShToolbar_Click()
 {
-    frToolBar->setVisible(frToolBar->isHidden());
-}
-
-void frmInto::unraise(int toolButton)
-{
-    SetImageButtonHover(ctx.state.hover, ToolButton[toolButton], QStringLiteral("out"));
+    toolbar->toggle();
 }
 
 void frmInto::switchFromToolbar(int toolButton, QAction* item)
 {
     if (!Esercizio->menuAction()->isEnabled())
         return;
-    unraise(toolButton);
+    toolbar->unraise(toolButton);
     item->trigger();
 }
 
@@ -634,67 +576,54 @@ void frmInto::ToolButton6_Click()
 {
     if (!Esercizio->menuAction()->isEnabled())
         return;
-    unraise(6);
+    toolbar->unraise(6);
     mnuSs_Click();
 }
 
 void frmInto::ToolButton7_Click()
 {
-    unraise(7);
+    toolbar->unraise(7);
     ShowHelp(ctx, HelpContextID);
-}
-
-void frmInto::raiseToolButton(int toolButton)
-{
-    QString& name = ctx.state.hover.HoverControlName;
-    if (name == QStringLiteral("toolbutton%1").arg(toolButton - 1) || name == QStringLiteral("toolbutton%1").arg(toolButton + 1))
-        unraise(toolButton);
-    if ((toolButton == 1 || toolButton == 7) && name == QLatin1String("ShToolbar"))
-        paintToolbarHandle();
-    name = QStringLiteral("toolbutton%1").arg(toolButton);
-    SetImageButtonHover(ctx.state.hover, ToolButton[toolButton], QStringLiteral("over"));
 }
 
 void frmInto::ToolButton1_MouseMove()
 {
-    raiseToolButton(1);
+    toolbar->raise(1, true);
 }
 
 void frmInto::ToolButton2_MouseMove()
 {
-    raiseToolButton(2);
+    toolbar->raise(2, false);
 }
 
 void frmInto::ToolButton3_MouseMove()
 {
-    raiseToolButton(3);
+    toolbar->raise(3, false);
 }
 
 void frmInto::ToolButton4_MouseMove()
 {
-    raiseToolButton(4);
+    toolbar->raise(4, false);
 }
 
 void frmInto::ToolButton5_MouseMove()
 {
-    raiseToolButton(5);
+    toolbar->raise(5, false);
 }
 
 void frmInto::ToolButton6_MouseMove()
 {
-    raiseToolButton(6);
+    toolbar->raise(6, false);
 }
 
 void frmInto::ToolButton7_MouseMove()
 {
-    raiseToolButton(7);
+    toolbar->raise(7, true);
 }
 
 void frmInto::ShToolbar_MouseMove()
 {
-    unraise(1);
-    ctx.state.hover.HoverControlName = QStringLiteral("ShToolbar");
-    DrawGradient(ShToolbar, 0, 197, 218, 213, 255, 255, QStringLiteral("ds"), QStringLiteral("d2"));
+    toolbar->handleMouseMove();
 }
 
 void frmInto::cmdEsci_MouseMove()
@@ -706,11 +635,7 @@ void frmInto::cmdEsci_MouseMove()
 void frmInto::Form_MouseMove()
 {
     QString& name = ctx.state.hover.HoverControlName;
-    if (name == QLatin1String("ShToolbar"))
-        paintToolbarHandle();
-    for (int n = 1; n <= 7; ++n)
-        if (name == QStringLiteral("toolbutton%1").arg(n))
-            unraise(n);
+    toolbar->endLook();
     if (name == QLatin1String("cmdesci"))
         SetBackColour(cmdEsci, CloseButtonColor);
     name.clear();

@@ -17,6 +17,7 @@
 
 struct AppContext;
 class DesignCanvas;
+class ImageToolbar;
 class PianoKeyboard;
 class QAction;
 class QLabel;
@@ -107,11 +108,8 @@ private:
     void buildScores();
     void buildKeyboard();
     void connectPitchControls();
-    void paintToolbarHandle();
-    void unraise(int toolButton);
     // Buttons 1..6 switch exercises, only while the exercise menu is enabled.
     void switchFromToolbar(int toolButton, QAction* item);
-    void raiseToolButton(int toolButton);
     void hideExerciseFrames();
     void copyMainWindowTips();
     void releaseKeysHeldElsewhere();
@@ -181,9 +179,7 @@ private:
     QAction* mnuRicTasto = nullptr;
     QAction* mnuNotLat = nullptr;
     QAction* mnuNotAnglo = nullptr;
-    QWidget* frToolBar = nullptr;
-    std::array<QWidget*, 8> ToolButton{}; // 1..7
-    QWidget* ShToolbar = nullptr;
+    ImageToolbar* toolbar = nullptr;
     QPushButton* cmdEsci = nullptr;
     QLabel* lblStep = nullptr;
     QLabel* Label1 = nullptr;

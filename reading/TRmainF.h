@@ -7,10 +7,13 @@
 
 #include <array>
 #include <initializer_list>
+#include <optional>
 
 struct AppContext;
+struct WindowState;
 class DesignCanvas;
 class GrandStaff;
+class ImageToolbar;
 class QAction;
 class QComboBox;
 class QFrame;
@@ -139,15 +142,12 @@ private:
     void buildResults();
     void buildAutomaticControls();
     void paintGradients();
-    void showEarTraining();
+    void showEarTraining(bool WindowState::*request, std::optional<int> helpContext = std::nullopt);
 
     QWidget* noteControl(int k) const;
     void lockForExercise(bool locked);
     void setAnswerButtonsEnabled(bool enabled);
     void showScore(int correct, int answered);
-    void unraise(int toolButton);
-    void raiseToolButton(int toolButton, std::initializer_list<int> neighbours);
-    void paintToolbarToggle();
     void endHoverLook();
     void runAutomaticExercise();
     void SaveLastSettings();
@@ -194,9 +194,7 @@ private:
     QAction* Suono1 = nullptr;
     QAction* mnuNormale = nullptr;
     QAction* mnuAutomatico = nullptr;
-    QFrame* frToolBar = nullptr;
-    std::array<QWidget*, 8> ToolButton{}; // 1..7
-    QWidget* ShToolbar = nullptr;
+    ImageToolbar* toolbar = nullptr;
     QWidget* cmdEscibg = nullptr;
     QLabel* cmdEsci = nullptr;
     QComboBox* difficolt = nullptr;

@@ -5,6 +5,7 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -194,4 +195,14 @@ void DesignCanvas::applyFont(QWidget* child, const Placement& placement)
         font.setPixelSize(std::max(1, qRound(placement.fontPixelSize * zoom())));
     if (font != child->font())
         child->setFont(font);
+}
+
+void ResizeToDesignSize(QWidget* window)
+{
+    window->resize(window->sizeHint());
+    if (const QScreen* screen = window->screen()) {
+        const QRect available = screen->availableGeometry();
+        window->resize(window->size().boundedTo(available.size()));
+        window->move(available.center() - window->rect().center());
+    }
 }

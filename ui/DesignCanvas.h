@@ -64,3 +64,7 @@ private:
     QSizeF designSize;
     QHash<const QWidget*, Placement> placements;
 };
+
+// Gives a window its design size where the screen has room for it, centred on the screen; the
+// layout scales to whatever size it gets.
+void ResizeToDesignSize(QWidget* window);

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace {
@@ -106,15 +107,13 @@ PianoKeyboard::PianoKeyboard(QWidget* parent)
     : QWidget(parent)
 {
     for (int k = 0; k < KeyCount; ++k) {
-        keys[k] = new KeyLabel(this, k);
-        keys[k]->setObjectName(ElementName("lb", k));
+        keys[k] = named(new KeyLabel(this, k), "lb", k);
         QPalette palette = keys[k]->palette();
         palette.setColor(QPalette::Window, LitColour);
         keys[k]->setPalette(palette);
         keys[k]->setAutoFillBackground(false);
     }
-    middleCMark = new MiddleCMark(this);
-    middleCMark->setObjectName(QStringLiteral("Lbdoc"));
+    middleCMark = named(new MiddleCMark(this), "Lbdoc");
     middleCMark->setToolTip(QStringLiteral("Do Centrale"));
     placeLabels();
 }
@@ -171,10 +170,12 @@ void PianoKeyboard::placeLabels()
                                  .adjusted(-1, -1, 1, 1));
 }
 
-void PianoKeyboard::paintEvent(QPaintEvent*)
+// Lighting a key repaints only that key's area: only the keys there are drawn again.
+void PianoKeyboard::paintEvent(QPaintEvent* event)
 {
+    const QRectF dirty = QRectF(event->rect()).adjusted(-2, -2, 2, 2);
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(40, 30, 30));
+    painter.fillRect(event->rect(), QColor(40, 30, 30));
 
     QLinearGradient ivory(0, 0, 0, height());
     ivory.setColorAt(0, QColor(236, 234, 228));
@@ -184,9 +185,9 @@ void PianoKeyboard::paintEvent(QPaintEvent*)
     octaveFont.setPixelSize(std::max(6, int(height() * 0.08)));
     painter.setFont(octaveFont);
     for (int k = 0; k < KeyCount; ++k) {
-        if (IsBlackKey(k))
-            continue;
         const QRectF key = keyArea(k, size()).adjusted(0.5, 0.5, -0.5, -0.5);
+        if (IsBlackKey(k) || !key.intersects(dirty))
+            continue;
         painter.setPen(QPen(QColor(90, 85, 80), 1));
         painter.setBrush(ivory);
         painter.drawRect(key);
@@ -203,10 +204,11 @@ void PianoKeyboard::paintEvent(QPaintEvent*)
     ebony.setColorAt(1, QColor(12, 12, 14));
     painter.setRenderHint(QPainter::Antialiasing);
     for (int k = 0; k < KeyCount; ++k) {
-        if (!IsBlackKey(k))
+        const QRectF key = keyArea(k, size()).adjusted(0, -2, 0, 0);
+        if (!IsBlackKey(k) || !key.intersects(dirty))
             continue;
         painter.setPen(QPen(Qt::black, 1));
         painter.setBrush(ebony);
-        painter.drawRoundedRect(keyArea(k, size()).adjusted(0, -2, 0, 0), 1.5, 1.5);
+        painter.drawRoundedRect(key, 1.5, 1.5);
     }
 }

@@ -217,6 +217,20 @@ TEST_F(ComposerEntryTest, NoteValuesAreInertWhilePlayingAttributesAreNot)
     EXPECT_EQ(window->entry.AttributeIndex, AttributeDot);
 }
 
+TEST_F(ComposerEntryTest, PanelButtonsAnswerTheMouse)
+{
+    QTest::mouseClick(control(QStringLiteral("cmdSimbNote(0)")), Qt::LeftButton);
+    QTest::mouseClick(control(QStringLiteral("cmdAttrNota(0)")), Qt::LeftButton);
+    QTest::mouseClick(control(QStringLiteral("cmdInsPausa")), Qt::LeftButton);
+    QTest::mouseClick(control(QStringLiteral("cmdInsNota")), Qt::LeftButton);
+    EXPECT_EQ(voice(Soprano).NoteString, "00;60;");
+    EXPECT_EQ(voice(Soprano).NoteRitString, "6;4;");
+    QTest::mouseClick(control(QStringLiteral("cmdCanc")), Qt::LeftButton);
+    EXPECT_EQ(voice(Soprano).NoteString, "00;");
+    QTest::mouseClick(control(QStringLiteral("cmdReset")), Qt::LeftButton);
+    EXPECT_TRUE(voice(Soprano).isEmpty());
+}
+
 TEST_F(ComposerEntryTest, TripletAccentLabelToggles)
 {
     choose(Quarter, AttributeTriplet);
@@ -262,13 +276,14 @@ TEST_F(ComposerEntryTest, InsertReadsTheMultiplierBoxAsValidated)
 TEST_F(ComposerEntryTest, XStepsTheMultiplierAndWrapsPastAHundred)
 {
     setMultiplier("5");
-    window->Label4_Click();
+    QTest::mouseClick(control(QStringLiteral("Label4")), Qt::LeftButton);
     EXPECT_EQ(text("PausaPer"), "6");
     setMultiplier("100");
     window->Label4_Click();
     EXPECT_EQ(text("PausaPer"), "1");
-    window->Label4_Click();
-    window->Label4_DblClick();
+    setMultiplier("5");
+    // the first click of a double click steps, the double click starts again from 1
+    QTest::mouseDClick(control(QStringLiteral("Label4")), Qt::LeftButton);
     EXPECT_EQ(text("PausaPer"), "1");
 }
 

@@ -78,14 +78,7 @@ struct PitchExerciseTest : ::testing::Test {
         t.midiDevices.clear();
     }
 
-    Notes notes() const
-    {
-        Notes sent;
-        for (const auto& message : t.midiDevices.messages())
-            if (message.status() == 0x90)
-                sent.emplace_back(message.time, message.data1(), message.data2());
-        return sent;
-    }
+    Notes notes() const { return t.channelOneNotes(); }
 
     int questionNote() const { return t.state.exercises.RandomNoteIndex + 36; }
 

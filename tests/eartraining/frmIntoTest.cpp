@@ -399,4 +399,19 @@ TEST_F(frmIntoTest, HoverLooksComeAndGoWithTheMouse)
     EXPECT_EQ(exit->palette().color(QPalette::Button), normal);
 }
 
+// The mouse really moving over the close button keeps its look; the background ends it.
+TEST_F(frmIntoTest, TheCloseButtonsLookStaysWhileTheMouseIsOverIt)
+{
+    open();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QWidget* exit = control(QStringLiteral("cmdEsci"));
+    QTest::mouseMove(exit, QPoint(5, 5));
+    QTest::mouseMove(exit, QPoint(8, 8));
+    EXPECT_EQ(t.state.hover.HoverControlName, "cmdesci");
+
+    QTest::mouseMove(control(QStringLiteral("canvas")), QPoint(5, 300));
+    EXPECT_EQ(t.state.hover.HoverControlName, "");
+}
+
 } // namespace

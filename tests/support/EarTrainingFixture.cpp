@@ -116,11 +116,7 @@ void EarTrainingFixture::doubleClick(const QString& name)
 
 std::vector<std::tuple<double, int, int>> EarTrainingFixture::channelOneNotes() const
 {
-    std::vector<std::tuple<double, int, int>> notes;
-    for (const auto& message : t.midiDevices.messages())
-        if (message.status() == 0x90)
-            notes.emplace_back(message.time, message.data1(), message.data2());
-    return notes;
+    return t.channelOneNotes();
 }
 
 std::vector<std::pair<int, int>> EarTrainingFixture::programChanges() const

@@ -20,3 +20,12 @@ void TestContext::writeSettings(const QMap<QString, QString>& values)
     QFile::remove(settingsPath());
     settings.createWithDefaults(values);
 }
+
+std::vector<std::tuple<double, int, int>> TestContext::channelOneNotes() const
+{
+    std::vector<std::tuple<double, int, int>> notes;
+    for (const auto& message : midiDevices.messages())
+        if (message.status() == 0x90)
+            notes.emplace_back(message.time, message.data1(), message.data2());
+    return notes;
+}

@@ -15,6 +15,9 @@
 
 #include <QTemporaryDir>
 
+#include <tuple>
+#include <vector>
+
 // A full set of fake services for driving windows and services in tests: virtual time,
 // scripted boxes, recorded help requests and sounds, a settings file in a temporary folder,
 // the built data files as the program folder, MIDI devices that record what is sent
@@ -39,4 +42,7 @@ struct TestContext {
     KeyTracker keys;
     FakeDrives drives;
     AppContext ctx;
+
+    // The note messages sent on channel 1: time, note and velocity (0 releases).
+    std::vector<std::tuple<double, int, int>> channelOneNotes() const;
 };
