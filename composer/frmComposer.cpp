@@ -42,6 +42,7 @@ frmComposer::frmComposer(AppContext& context, QWidget* parent)
     setObjectName(QStringLiteral("frmComposer"));
     setWindowTitle(QStringLiteral("Composizione Melodie/Armonie"));
     buildControls();
+    buildFileArea();
     BindHelpKey(this, ctx, [] { return HelpContextID; });
     Form_Load();
 

@@ -17,6 +17,7 @@
 
 struct AppContext;
 class ClickLabel;
+class ComposerFileArea;
 class DesignCanvas;
 class ImageToolbar;
 class PianoKeyboard;
@@ -168,6 +169,19 @@ public:
     void mnucSalvaA_Click();
     void mnuCopyFromA_Click();
     void mnucCopyFromA_Click();
+    // Writes the melody into the current folder as `name`.
+    void SalvaMelodia(const QString& name);
+    QString BuildBookmarkLine() const;
+    void ListaD();
+    void ListaFD();
+    void cmbdrive_Click();
+    void cmdD_Click();
+    void cmdEseguiFile_Click();
+    void List1_DblClick();
+    void cmdMkdir_Click();
+    void cmdDelete_Click();
+    void cmdRename_Click();
+    void cmdChiudi_Click();
 
     // --- on-screen keys (frmComposerKeys.cpp) ---
     // On 1 lights key Index (0..59), any other value puts it out.
@@ -228,6 +242,10 @@ private:
     void paintGradients();
     void loadEntryState();
     void loadMelodyFolder();
+    // Hands the browser and the file commands their controls (frmComposerFiles.cpp).
+    void buildFileArea();
+    // A new melody: the file the old one came from is no longer its own.
+    void forgetMelodyFile();
     // The pointer over this control is over the window's background; a right click there
     // opens the context menu.
     void treatAsBackground(QWidget* control);
@@ -294,6 +312,9 @@ private:
     MuteCycles muteCycles;
     // The instrument chooser while it is open over this window.
     frmStrum* chooser = nullptr;
+    // Melody files and the browser, as the window's child.
+    friend class ComposerFileArea;
+    ComposerFileArea* fileArea = nullptr;
 
     // --- controls: window and shell ---
     DesignCanvas* canvas = nullptr;

@@ -91,6 +91,7 @@ void frmComposer::cmdReset_Click()
     Play = false;
     Nf.clear();
     lblNome->clear();
+    forgetMelodyFile();
     cmdInsNota->setFocus();
     ClearScore();
     lstBookMark->clear();

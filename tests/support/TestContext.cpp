@@ -11,7 +11,7 @@ TestContext::TestContext()
     , midi(state.midi, dialogs, midiDevices)
     , keys(QCoreApplication::instance())
     , ctx{state, clock, dialogs, settings, help, wave,
-          QCoreApplication::applicationDirPath() + QLatin1Char('/'), midi, random, keys, ProgramCatalogue()}
+          QCoreApplication::applicationDirPath() + QLatin1Char('/'), midi, random, keys, ProgramCatalogue(), drives}
 {
 }
 
