@@ -1,7 +1,7 @@
 #include "app/Startup.h"
 
-#include "app/AppContext.h"
-#include "app/ProgramState.h"
+#include "core/AppContext.h"
+#include "core/ProgramState.h"
 #include "platform/Dialogs.h"
 #include "platform/SingleInstance.h"
 #include "reading/TRmainF.h"
@@ -28,14 +28,14 @@ std::unique_ptr<TRmainF> Main(AppContext& ctx, SingleInstance& instance)
 
     ProgramState& state = ctx.state;
     if (ctx.settings.ReadRegString(QStringLiteral("Language")) == QLatin1String("en")) {
-        state.EnglishNoteNames = true;
-        state.LanguageFilePath = ctx.programPath(QStringLiteral("langen.csv"));
-        state.HelpFile = ctx.programPath(QStringLiteral("varimboen.html"));
+        state.language.EnglishNoteNames = true;
+        state.language.LanguageFilePath = ctx.programPath(QStringLiteral("langen.csv"));
+        state.language.HelpFile = ctx.programPath(QStringLiteral("varimboen.html"));
     } else {
-        state.LanguageFilePath = ctx.programPath(QStringLiteral("langit.csv"));
-        state.HelpFile = ctx.programPath(QStringLiteral("varimbo.html"));
+        state.language.LanguageFilePath = ctx.programPath(QStringLiteral("langit.csv"));
+        state.language.HelpFile = ctx.programPath(QStringLiteral("varimbo.html"));
     }
-    state.SoundFolder = ctx.programPath(QStringLiteral("note/"));
+    state.folders.SoundFolder = ctx.programPath(QStringLiteral("note/"));
 
     auto mainWindow = std::make_unique<TRmainF>(ctx);
     mainWindow->show();

@@ -1,14 +1,14 @@
-#include "app/AppContext.h"
-#include "app/ProgramState.h"
-#include "app/Startup.h"
 #include "Version.h"
+#include "app/Startup.h"
+#include "core/AppContext.h"
+#include "core/ProgramState.h"
 #include "platform/KeyTracker.h"
-#include "platform/HelpViewer.h"
-#include "platform/QtDialogs.h"
-#include "platform/RealClock.h"
-#include "platform/SingleInstance.h"
-#include "platform/SystemMidiDevices.h"
-#include "platform/WavePlayer.h"
+#include "platform/desktop/HelpWindow.h"
+#include "platform/desktop/LockFileInstance.h"
+#include "platform/desktop/QtDialogs.h"
+#include "platform/desktop/RealClock.h"
+#include "platform/desktop/SdlWavePlayer.h"
+#include "platform/desktop/SystemMidiDevices.h"
 #include "reading/TRmainF.h"
 #include "services/MidiOut.h"
 #include "services/RandomGenerator.h"
@@ -30,13 +30,13 @@ int main(int argc, char* argv[])
     HelpWindow help;
     SdlWavePlayer wave;
     SystemMidiDevices midiDevices;
-    MidiOut midi(state, dialogs, midiDevices);
+    MidiOut midi(state.midi, dialogs, midiDevices);
     RandomGenerator random;
     KeyTracker keys(&app);
     AppContext ctx{state, clock, dialogs, settings, help, wave,
         QApplication::applicationDirPath() + QLatin1Char('/'), midi, random, keys};
 
-    SingleInstance instance(SingleInstance::defaultLockFolder());
+    LockFileInstance instance(LockFileInstance::defaultLockFolder());
     const auto mainWindow = Main(ctx, instance);
     if (!mainWindow)
         return 0;

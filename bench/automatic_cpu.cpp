@@ -22,7 +22,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     BenchContext bench(app);
     CreateFirstStartSettings(bench.ctx);
-    bench.state.SoundFolder = bench.ctx.programPath(QStringLiteral("note/"));
+    bench.state.folders.SoundFolder = bench.ctx.programPath(QStringLiteral("note/"));
     if (!bench.midi.OpenMidiOut(-1))
         return 1;
 

@@ -1,6 +1,6 @@
 // How closely the metronome keeps time: one minute at 120 beats a minute on the real clock,
 // each click's time against its ideal place on the beat grid, and the CPU the run costs.
-#include "reading/MetronomePanel.h"
+#include "metronome/MetronomePanel.h"
 #include "support/BenchContext.h"
 
 #include <QScrollBar>
@@ -38,7 +38,7 @@ int main(int argc, char* argv[])
     panel.mnuMetro_Click();
     if (!bench.midi.OpenMidiOut(-1))
         return 1;
-    const double period = bench.state.SecondsPerBeat;
+    const double period = bench.state.metronome.SecondsPerBeat;
 
     // Stop while the minute's last beat is awaited; that beat still sounds.
     QTimer::singleShot(int((RunSeconds - period / 2) * 1000), &panel, [&panel] { panel.cmdSSmetro_Click(); });

@@ -1,5 +1,5 @@
 // How long the built-in synthesizer takes to get ready, and how soon a note is heard.
-#include "platform/FluidSynthEngine.h"
+#include "platform/desktop/FluidSynthEngine.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,13 +1,13 @@
 #include "dialogs/frmAbout.h"
 
 #include "Version.h"
-#include "app/AppContext.h"
-#include "app/ProgramState.h"
-#include "platform/DesignCanvas.h"
+#include "core/AppContext.h"
+#include "core/ProgramState.h"
 #include "platform/VirtualKeys.h"
 #include "services/AboutText.h"
 #include "services/LanguageTable.h"
-#include "services/WindowLooks.h"
+#include "ui/DesignCanvas.h"
+#include "ui/WindowLooks.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -181,7 +181,7 @@ void frmAbout::Form_Load()
     if (LanguageFileExists(ctx))
         ApplyLanguage(ctx, this, QStringLiteral("frmAbout"));
     lblTitle->setText(QString::fromLatin1(version::ProgramTitle) + QString::fromUtf8(about_text::MakerNotice));
-    lblVersion->setText(VersionLine(version::Major, version::Minor, version::Revision, ctx.state.Texts.VersionSuffix));
+    lblVersion->setText(VersionLine(version::Major, version::Minor, version::Revision, ctx.state.language.Texts.VersionSuffix));
 }
 
 void frmAbout::RitagliaForm()

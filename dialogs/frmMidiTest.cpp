@@ -1,11 +1,11 @@
 #include "dialogs/frmMidiTest.h"
 
-#include "app/AppContext.h"
-#include "app/ProgramState.h"
+#include "core/AppContext.h"
+#include "core/ProgramState.h"
 #include "platform/MidiDevices.h"
-#include "platform/NamedControl.h"
 #include "services/LanguageTable.h"
 #include "services/MidiOut.h"
+#include "ui/NamedControl.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -108,7 +108,7 @@ void frmMidiTest::Form_Activate()
     LstMidiDev->setEnabled(true);
     const int firstId = deviceIdOf(LstMidiDev->item(0));
     lblDevID->setText(deviceIdCaption(firstId));
-    const int program = ctx.state.CurrentInstrument;
+    const int program = ctx.state.instruments.CurrentInstrument;
     lblInstr->setText(QString::number(program));
     showInstrument(program);
     ctx.midi.OpenMidiOut(firstId);
@@ -157,14 +157,14 @@ void frmMidiTest::LstMidiDev_Click()
     lblDevID->setText(deviceIdCaption(id));
     ctx.midi.OpenMidiOut(id);
     // The instrument the dialog shows: the scroll bar's value, or 126/127, which it cannot show.
-    ctx.midi.ProgramChange(ctx.state.CurrentInstrument, InstrumentChannel);
+    ctx.midi.ProgramChange(ctx.state.instruments.CurrentInstrument, InstrumentChannel);
 }
 
 void frmMidiTest::InstrS_Change()
 {
-    ctx.state.CurrentInstrument = InstrS->value();
-    lblInstr->setText(QString::number(ctx.state.CurrentInstrument));
-    ctx.midi.ProgramChange(ctx.state.CurrentInstrument, InstrumentChannel);
+    ctx.state.instruments.CurrentInstrument = InstrS->value();
+    lblInstr->setText(QString::number(ctx.state.instruments.CurrentInstrument));
+    ctx.midi.ProgramChange(ctx.state.instruments.CurrentInstrument, InstrumentChannel);
 }
 
 void frmMidiTest::cmdTest_Click()

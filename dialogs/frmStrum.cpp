@@ -1,17 +1,17 @@
 #include "dialogs/frmStrum.h"
 
-#include "app/AppContext.h"
-#include "app/ProgramState.h"
+#include "core/AppContext.h"
+#include "core/ProgramState.h"
 #include "dialogs/ChooserHosts.h"
-#include "platform/BackColour.h"
-#include "platform/ClickLabel.h"
-#include "platform/ControlEvents.h"
-#include "platform/DesignCanvas.h"
+#include "music/NoteNames.h"
 #include "platform/VirtualKeys.h"
 #include "services/ExerciseNotes.h"
 #include "services/MidiOut.h"
-#include "services/NoteNames.h"
-#include "services/WindowLooks.h"
+#include "ui/BackColour.h"
+#include "ui/ClickLabel.h"
+#include "ui/ControlEvents.h"
+#include "ui/DesignCanvas.h"
+#include "ui/WindowLooks.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -286,8 +286,8 @@ void frmStrum::buildControls()
 
 void frmStrum::Form_Load()
 {
-    ctx.state.InstrumentChooserOpen = true;
-    ctx.state.HoverActive = false;
+    ctx.state.windows.InstrumentChooserOpen = true;
+    ctx.state.hover.HoverActive = false;
     RitagliaForm();
     DrawGradient(this, 191, 255, 0, 255, 255, 0, QStringLiteral("ds"), QStringLiteral("i"));
     for (int program = 0; program < 128; ++program)
@@ -303,10 +303,10 @@ void frmStrum::Form_Load()
     case Mode::EarTraining:
         if (EarTrainingForChooser* window = earTraining())
             move(x(), window->Top() + pixels(BelowEarTrainingWindow));
-        selectInstrument(ctx.state.EarTrainingInstrument);
+        selectInstrument(ctx.state.instruments.EarTrainingInstrument);
         break;
     case Mode::Main:
-        selectInstrument(ctx.state.CurrentInstrument);
+        selectInstrument(ctx.state.instruments.CurrentInstrument);
         break;
     }
 }
@@ -319,9 +319,9 @@ void frmStrum::RitagliaForm()
 
 frmStrum::Mode frmStrum::mode() const
 {
-    if (ctx.state.EarTrainingOpen)
+    if (ctx.state.windows.EarTrainingOpen)
         return Mode::EarTraining;
-    if (ctx.state.ComposerOpen)
+    if (ctx.state.windows.ComposerOpen)
         return Mode::Composer;
     return Mode::Main;
 }
@@ -346,7 +346,7 @@ void frmStrum::placeBesideOpener()
 void frmStrum::showVoicePanel()
 {
     DrawGradient(bgVoci, 255, 239, 154, 255, 191, 58, QStringLiteral("ds"), QStringLiteral("i"));
-    const MessageTexts& texts = ctx.state.Texts;
+    const MessageTexts& texts = ctx.state.language.Texts;
     VoceAttiva[1]->setToolTip(texts.ContraltoVoiceTip);
     VoceAttiva[2]->setToolTip(texts.TenoreVoiceTip);
     VoceAttiva[3]->setToolTip(texts.BassoVoiceTip);
@@ -383,9 +383,9 @@ void frmStrum::List1_Click()
         return;
     switch (mode()) {
     case Mode::EarTraining:
-        ctx.state.EarTrainingInstrument = program;
+        ctx.state.instruments.EarTrainingInstrument = program;
         ctx.midi.ProgramChange(program, InstrumentChannel);
-        if (EarTrainingForChooser* window = earTraining(); window && ctx.state.PitchExerciseSelected)
+        if (EarTrainingForChooser* window = earTraining(); window && ctx.state.windows.PitchExerciseSelected)
             window->SaveLastIntoSup();
         break;
     case Mode::Composer:
@@ -393,7 +393,7 @@ void frmStrum::List1_Click()
             host->SceltaStrum(program);
         break;
     case Mode::Main:
-        ctx.state.CurrentInstrument = program;
+        ctx.state.instruments.CurrentInstrument = program;
         ctx.midi.ProgramChange(program, InstrumentChannel);
         break;
     }
@@ -459,8 +459,8 @@ void frmStrum::Form_Unload(int& cancel)
         cancel = 1;
         return;
     }
-    ctx.state.InstrumentChooserOpen = false;
-    ctx.state.HoverActive = false;
+    ctx.state.windows.InstrumentChooserOpen = false;
+    ctx.state.hover.HoverActive = false;
 }
 
 void frmStrum::Form_MouseDown(int button, int, double, double)
@@ -478,16 +478,16 @@ void frmStrum::showTestBorder(bool on)
 
 void frmStrum::switchOffLook(const char* controlName)
 {
-    QString& hovered = ctx.state.HoverControlName;
+    QString& hovered = ctx.state.hover.HoverControlName;
     const QLatin1String name(controlName);
     if (hovered.compare(name, Qt::CaseInsensitive) != 0)
         return;
     if (name == QLatin1String("cmdTest"))
         showTestBorder(false);
     else if (name == QLatin1String("cmdEsci"))
-        SetLabelButtonHover(ctx.state, cmdEscibg, cmdEsci, QStringLiteral("out"), ButtonTextColour);
+        SetLabelButtonHover(ctx.state.hover, cmdEscibg, cmdEsci, QStringLiteral("out"), ButtonTextColour);
     else if (name == QLatin1String("cmdPlaySstru"))
-        SetLabelButtonHover(ctx.state, cmdPlaybg, cmdPlaySstru, QStringLiteral("out"), ButtonTextColour);
+        SetLabelButtonHover(ctx.state.hover, cmdPlaybg, cmdPlaySstru, QStringLiteral("out"), ButtonTextColour);
     hovered.clear();
 }
 
@@ -497,23 +497,23 @@ void frmStrum::cmdEsci_MouseMove()
 {
     switchOffLook("cmdTest");
     switchOffLook("cmdPlaySstru");
-    ctx.state.HoverControlName = QStringLiteral("cmdEsci");
-    SetLabelButtonHover(ctx.state, cmdEscibg, cmdEsci, QStringLiteral("over"), ExitHoverColour);
+    ctx.state.hover.HoverControlName = QStringLiteral("cmdEsci");
+    SetLabelButtonHover(ctx.state.hover, cmdEscibg, cmdEsci, QStringLiteral("over"), ExitHoverColour);
 }
 
 void frmStrum::cmdPlaySstru_MouseMove()
 {
     switchOffLook("cmdTest");
     switchOffLook("cmdEsci");
-    ctx.state.HoverControlName = QStringLiteral("cmdPlaySstru");
-    SetLabelButtonHover(ctx.state, cmdPlaybg, cmdPlaySstru, QStringLiteral("over"), PlayHoverColour);
+    ctx.state.hover.HoverControlName = QStringLiteral("cmdPlaySstru");
+    SetLabelButtonHover(ctx.state.hover, cmdPlaybg, cmdPlaySstru, QStringLiteral("over"), PlayHoverColour);
 }
 
 void frmStrum::cmdTest_MouseMove()
 {
     switchOffLook("cmdEsci");
     switchOffLook("cmdPlaySstru");
-    ctx.state.HoverControlName = QStringLiteral("cmdTest");
+    ctx.state.hover.HoverControlName = QStringLiteral("cmdTest");
     showTestBorder(true);
 }
 
@@ -522,7 +522,7 @@ void frmStrum::Form_MouseMove()
     switchOffLook("cmdTest");
     switchOffLook("cmdEsci");
     switchOffLook("cmdPlaySstru");
-    ctx.state.HoverControlName.clear();
+    ctx.state.hover.HoverControlName.clear();
 }
 
 void frmStrum::bgVoci_MouseMove()

@@ -1,9 +1,9 @@
 #include "reading/GrandStaff.h"
 
-#include "platform/DesignCanvas.h"
-#include "reading/StaffDrawing.h"
-#include "reading/StaffLayout.h"
-#include "reading/StaffPositions.h"
+#include "notation/StaffDrawing.h"
+#include "notation/StaffLayout.h"
+#include "notation/StaffPositions.h"
+#include "ui/DesignCanvas.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -41,11 +41,6 @@ notation::StaffDrawing StaffFor(QPainter& painter, Clef clef, int position)
     const int step = position - BottomLine(clef);
     const double top = NoteY(position) - (8 - step) * spacing / 2;
     return notation::StaffDrawing(painter, top, spacing);
-}
-
-notation::Clef NotationClef(Clef clef)
-{
-    return clef == Clef::Treble ? notation::Clef::Treble : notation::Clef::Bass;
 }
 
 // Paints the note of its position in the staff's twips, whatever its own size.
@@ -122,7 +117,7 @@ void PaintEmptyGrandStaff(QPainter& painter)
     for (const Clef clef : {Clef::Treble, Clef::Bass}) {
         const notation::StaffDrawing staff = StaffFor(painter, clef, TopLine(clef));
         staff.drawLines(SystemLineX, StavesRight);
-        staff.drawClef(NotationClef(clef), ClefX);
+        staff.drawClef(clef, ClefX);
     }
 
     // The system line and the brace join the staves into one grand staff.

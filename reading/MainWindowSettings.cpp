@@ -1,8 +1,8 @@
 #include "reading/MainWindowSettings.h"
 
+#include "notation/StaffPositions.h"
 #include "reading/AutomaticExercise.h"
 #include "reading/RangePresets.h"
-#include "reading/StaffPositions.h"
 
 #include <QStringList>
 

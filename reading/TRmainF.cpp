@@ -1,30 +1,30 @@
 #include "reading/TRmainF.h"
 
 #include "Version.h"
-#include "app/AppContext.h"
-#include "app/ProgramState.h"
+#include "core/AppContext.h"
+#include "core/ProgramState.h"
 #include "dialogs/frmAbout.h"
 #include "dialogs/frmMidiTest.h"
+#include "dialogs/frmOptions.h"
 #include "dialogs/frmStrum.h"
-#include "platform/BackColour.h"
-#include "platform/ClickLabel.h"
+#include "notation/StaffLayout.h"
+#include "notation/StaffPositions.h"
 #include "platform/Clock.h"
-#include "platform/ControlEvents.h"
-#include "platform/DesignCanvas.h"
-#include "platform/HelpViewer.h"
 #include "platform/VirtualKeys.h"
 #include "reading/AutomaticExercise.h"
 #include "reading/GrandStaff.h"
 #include "reading/RangePresets.h"
-#include "reading/StaffLayout.h"
-#include "reading/StaffPositions.h"
 #include "reading/ToolbarPictures.h"
-#include "reading/frmOptions.h"
 #include "services/ExerciseNotes.h"
+#include "services/Help.h"
 #include "services/LanguageTable.h"
 #include "services/MidiOut.h"
 #include "services/SettingsStore.h"
-#include "services/WindowLooks.h"
+#include "ui/BackColour.h"
+#include "ui/ClickLabel.h"
+#include "ui/ControlEvents.h"
+#include "ui/DesignCanvas.h"
+#include "ui/WindowLooks.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -573,7 +573,7 @@ void TRmainF::Form_Load()
     if (LanguageFileExists(ctx))
         ApplyLanguage(ctx, this, QStringLiteral("TRmainF"));
     NoteSoundOn = true;
-    if (ctx.state.EnglishNoteNames)
+    if (ctx.state.language.EnglishNoteNames)
         Nominote2_Click();
     else
         Nominote1_Click();
@@ -591,8 +591,8 @@ void TRmainF::Form_Load()
 
 void TRmainF::Form_Activate()
 {
-    Nominote1->setChecked(!ctx.state.EnglishNoteNames);
-    Nominote2->setChecked(ctx.state.EnglishNoteNames);
+    Nominote1->setChecked(!ctx.state.language.EnglishNoteNames);
+    Nominote2->setChecked(ctx.state.language.EnglishNoteNames);
     if (!FirstActivationPending)
         return;
     FirstActivationPending = false;
@@ -605,9 +605,9 @@ void TRmainF::Form_Activate()
         cmdEsci->setEnabled(!locked);
     };
     lockStartUp(true);
-    if (ctx.state.MidiOutHandle == 0 && ctx.midi.OpenMidiOut(-1)) {
+    if (ctx.state.midi.MidiOutHandle == 0 && ctx.midi.OpenMidiOut(-1)) {
         for (int channel = 0; channel <= 3; ++channel)
-            ctx.midi.ProgramChange(ctx.state.CurrentInstrument, channel);
+            ctx.midi.ProgramChange(ctx.state.instruments.CurrentInstrument, channel);
         WaitSeconds(ctx, 0.5);
         PlayTestMelody(ctx, 1);
     }
@@ -617,14 +617,14 @@ void TRmainF::Form_Activate()
 
 void TRmainF::Form_Unload(int& cancel)
 {
-    if (ctx.state.MetronomeRunning) {
+    if (ctx.state.metronome.MetronomeRunning) {
         cancel = 1;
         return;
     }
     if (ExerciseRunning)
         Start_Click();
-    ctx.state.MetronomeRunning = false;
-    if (ctx.state.MidiOutHandle != 0)
+    ctx.state.metronome.MetronomeRunning = false;
+    if (ctx.state.midi.MidiOutHandle != 0)
         ctx.midi.CloseMidiOut();
     SaveLastSettings();
     Unloaded = true;
@@ -682,7 +682,7 @@ void TRmainF::mnuVersione_Click()
 
 void TRmainF::Nominote1_Click()
 {
-    ctx.state.EnglishNoteNames = false;
+    ctx.state.language.EnglishNoteNames = false;
     Nominote1->setChecked(true);
     Nominote2->setChecked(false);
     const std::array<const char*, 8> captions{nullptr, "DO", "RE", "MI", "FA", "SOL", "LA", "SI"};
@@ -692,7 +692,7 @@ void TRmainF::Nominote1_Click()
 
 void TRmainF::Nominote2_Click()
 {
-    ctx.state.EnglishNoteNames = true;
+    ctx.state.language.EnglishNoteNames = true;
     Nominote2->setChecked(true);
     Nominote1->setChecked(false);
     const std::array<const char*, 8> captions{nullptr, "C", "D", "E", "F", "G", "A", "B"};
@@ -714,23 +714,23 @@ void TRmainF::Suono2_Click()
 
 void TRmainF::mnuPiano_Click()
 {
-    ctx.state.CurrentInstrument = 0;
+    ctx.state.instruments.CurrentInstrument = 0;
     ctx.midi.ProgramChange(0, 0);
 }
 
 void TRmainF::mnuOrgano_Click()
 {
-    ctx.state.CurrentInstrument = 16;
+    ctx.state.instruments.CurrentInstrument = 16;
     ctx.midi.ProgramChange(16, 0);
 }
 
 void TRmainF::mnuIt_Click()
 {
-    ctx.state.EnglishNoteNames = false;
-    ctx.state.LanguageFilePath = ctx.programPath(QStringLiteral("langit.csv"));
+    ctx.state.language.EnglishNoteNames = false;
+    ctx.state.language.LanguageFilePath = ctx.programPath(QStringLiteral("langit.csv"));
     Nominote1_Click();
     ctx.settings.WriteRegString(QStringLiteral("Language"), QStringLiteral("it"));
-    ctx.state.HelpFile = ctx.programPath(QStringLiteral("varimbo.html"));
+    ctx.state.language.HelpFile = ctx.programPath(QStringLiteral("varimbo.html"));
     ApplyLanguage(ctx, this, QStringLiteral("TRmainF"));
     frmMetro->UpdateTempoTip();
     frmRisultati->hide();
@@ -738,10 +738,10 @@ void TRmainF::mnuIt_Click()
 
 void TRmainF::mnuEn_Click()
 {
-    ctx.state.EnglishNoteNames = true;
-    ctx.state.LanguageFilePath = ctx.programPath(QStringLiteral("langen.csv"));
+    ctx.state.language.EnglishNoteNames = true;
+    ctx.state.language.LanguageFilePath = ctx.programPath(QStringLiteral("langen.csv"));
     ctx.settings.WriteRegString(QStringLiteral("Language"), QStringLiteral("en"));
-    ctx.state.HelpFile = ctx.programPath(QStringLiteral("varimboen.html"));
+    ctx.state.language.HelpFile = ctx.programPath(QStringLiteral("varimboen.html"));
     Nominote2_Click();
     ApplyLanguage(ctx, this, QStringLiteral("TRmainF"));
     frmMetro->UpdateTempoTip();
@@ -832,21 +832,21 @@ void TRmainF::ShToolbar_Click()
 
 void TRmainF::unraise(int toolButton)
 {
-    SetImageButtonHover(ctx.state, ToolButton[toolButton], QStringLiteral("out"));
+    SetImageButtonHover(ctx.state.hover, ToolButton[toolButton], QStringLiteral("out"));
 }
 
 void TRmainF::raiseToolButton(int toolButton, std::initializer_list<int> neighbours)
 {
     for (const int neighbour : neighbours)
-        if (ctx.state.HoverControlName == QStringLiteral("toolbutton%1").arg(neighbour))
+        if (ctx.state.hover.HoverControlName == QStringLiteral("toolbutton%1").arg(neighbour))
             unraise(toolButton);
-    ctx.state.HoverControlName = QStringLiteral("toolbutton%1").arg(toolButton);
-    SetImageButtonHover(ctx.state, ToolButton[toolButton], QStringLiteral("over"));
+    ctx.state.hover.HoverControlName = QStringLiteral("toolbutton%1").arg(toolButton);
+    SetImageButtonHover(ctx.state.hover, ToolButton[toolButton], QStringLiteral("over"));
 }
 
 void TRmainF::ToolButton1_MouseMove()
 {
-    if (ctx.state.HoverControlName == QLatin1String("ShToolbar"))
+    if (ctx.state.hover.HoverControlName == QLatin1String("ShToolbar"))
         paintToolbarToggle();
     raiseToolButton(1, {2});
 }
@@ -884,43 +884,43 @@ void TRmainF::ToolButton7_MouseMove()
 void TRmainF::ShToolbar_MouseMove()
 {
     unraise(1);
-    ctx.state.HoverControlName = QStringLiteral("ShToolbar");
+    ctx.state.hover.HoverControlName = QStringLiteral("ShToolbar");
     DrawGradient(ShToolbar, 0, 197, 218, 213, 255, 255, QStringLiteral("ds"), QStringLiteral("d2"));
 }
 
 void TRmainF::cmdEsci_MouseMove()
 {
-    ctx.state.HoverControlName = QStringLiteral("cmdesci");
-    SetLabelButtonHover(ctx.state, cmdEscibg, cmdEsci, QStringLiteral("over"), 255);
+    ctx.state.hover.HoverControlName = QStringLiteral("cmdesci");
+    SetLabelButtonHover(ctx.state.hover, cmdEscibg, cmdEsci, QStringLiteral("over"), 255);
 }
 
 void TRmainF::lblMn_MouseMove()
 {
-    ctx.state.HoverControlName = QStringLiteral("lblmn");
+    ctx.state.hover.HoverControlName = QStringLiteral("lblmn");
     lblMn->setFrameShape(QFrame::Box);
 }
 
 void TRmainF::Regolo_MouseMove()
 {
-    if (ctx.state.HoverControlName == QLatin1String("toolbutton2")) {
+    if (ctx.state.hover.HoverControlName == QLatin1String("toolbutton2")) {
         unraise(2);
-        ctx.state.HoverControlName.clear();
+        ctx.state.hover.HoverControlName.clear();
     }
 }
 
 void TRmainF::endHoverLook()
 {
-    const QString& name = ctx.state.HoverControlName;
+    const QString& name = ctx.state.hover.HoverControlName;
     if (name == QLatin1String("ShToolbar"))
         paintToolbarToggle();
     for (int n = 1; n <= 7; ++n)
         if (name == QStringLiteral("toolbutton%1").arg(n))
             unraise(n);
     if (name == QLatin1String("cmdesci"))
-        SetLabelButtonHover(ctx.state, cmdEscibg, cmdEsci, QStringLiteral("out"), 0xFF0000);
+        SetLabelButtonHover(ctx.state.hover, cmdEscibg, cmdEsci, QStringLiteral("out"), 0xFF0000);
     if (name == QLatin1String("lblmn"))
         lblMn->setFrameShape(QFrame::NoFrame);
-    ctx.state.HoverControlName.clear();
+    ctx.state.hover.HoverControlName.clear();
 }
 
 void TRmainF::Form_MouseMove()

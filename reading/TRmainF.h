@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Form.h"
-#include "reading/MetronomePanel.h"
+#include "metronome/MetronomePanel.h"
+#include "ui/Form.h"
 
 #include <QMainWindow>
 

@@ -1,8 +1,8 @@
 // The automatic mode's speed and run, and the window's settings kept between runs.
 #include "reading/TRmainF.h"
 
-#include "app/AppContext.h"
-#include "app/ProgramState.h"
+#include "core/AppContext.h"
+#include "core/ProgramState.h"
 #include "platform/WavePlayer.h"
 #include "reading/AutomaticExercise.h"
 #include "reading/MainWindowSettings.h"
@@ -44,13 +44,13 @@ public:
         w.WrongCount = wrong;
         w.ShownCount = shown;
         w.er->setText(QString::number(wrong));
-        w.Ridate->setText(w.ctx.state.Texts.NotesShownPrefix + QString::number(shown));
+        w.Ridate->setText(w.ctx.state.language.Texts.NotesShownPrefix + QString::number(shown));
         w.showScore(correct, shown);
     }
 
     void playAnswerSound(const QString& fileName) override
     {
-        w.ctx.wave.play(w.ctx.state.SoundFolder + fileName, WavePlayer::AnswerSound);
+        w.ctx.wave.play(w.ctx.state.folders.SoundFolder + fileName, WavePlayer::AnswerSound);
     }
 
 private:
@@ -73,14 +73,14 @@ void TRmainF::Slider1_Change()
 void TRmainF::Slider1_Scroll()
 {
     SecondsPerNote = SecondsPerNoteAt(Slider1->value());
-    Velocita->setText(ctx.state.Texts.SpeedPrefix + QString::number(Slider1->value()));
+    Velocita->setText(ctx.state.language.Texts.SpeedPrefix + QString::number(Slider1->value()));
 }
 
 void TRmainF::LoadLastSettings()
 {
     const MainWindowSettings saved = ParseMainWindowSettings(ctx.settings.ReadRegString(LastSettingsName));
     if (saved.instrument)
-        ctx.state.CurrentInstrument = *saved.instrument;
+        ctx.state.instruments.CurrentInstrument = *saved.instrument;
     if (saved.speed)
         Slider1->setValue(*saved.speed);
     if (saved.automatic)
@@ -102,5 +102,5 @@ void TRmainF::LoadLastSettings()
 void TRmainF::SaveLastSettings()
 {
     ctx.settings.WriteRegString(LastSettingsName,
-        FormatMainWindowSettings(Limiteinf, Limitesup, ctx.state.CurrentInstrument, Slider1->value(), ExerciseMode));
+        FormatMainWindowSettings(Limiteinf, Limitesup, ctx.state.instruments.CurrentInstrument, Slider1->value(), ExerciseMode));
 }

@@ -1,19 +1,19 @@
 // The grand staff's notes and the note-reading exercise of the main window.
 #include "reading/TRmainF.h"
 
-#include "app/AppContext.h"
-#include "app/ProgramState.h"
+#include "core/AppContext.h"
+#include "core/ProgramState.h"
+#include "music/NoteNames.h"
+#include "notation/StaffPositions.h"
 #include "platform/Clock.h"
-#include "platform/BackColour.h"
 #include "platform/WavePlayer.h"
 #include "reading/GrandStaff.h"
 #include "reading/NoteReadingRules.h"
-#include "reading/StaffPositions.h"
 #include "services/ExerciseNotes.h"
 #include "services/ExerciseScore.h"
-#include "services/NoteNames.h"
 #include "services/RandomGenerator.h"
-#include "services/WindowLooks.h"
+#include "ui/BackColour.h"
+#include "ui/WindowLooks.h"
 
 #include <QAction>
 #include <QLabel>
@@ -69,11 +69,11 @@ void TRmainF::SoundNote()
     if (!note)
         return;
     const int code = note->playerCode;
-    lblnn->setText(GetNoteName(ctx.state, code + 36));
+    lblnn->setText(GetNoteName(code + 36, ctx.state.language.EnglishNoteNames));
     if (NoteSoundOn)
         PlayExerciseNote(ctx, code);
     else
-        ctx.wave.play(ctx.state.SoundFolder + QStringLiteral("rok.wav"), WavePlayer::NoteSound);
+        ctx.wave.play(ctx.state.folders.SoundFolder + QStringLiteral("rok.wav"), WavePlayer::NoteSound);
 }
 
 void TRmainF::lblMn_Click()
@@ -140,7 +140,7 @@ void TRmainF::StopExercise()
     Start->setEnabled(true);
     if (CorrectCount + WrongCount == 0)
         return;
-    const MessageTexts& texts = ctx.state.Texts;
+    const MessageTexts& texts = ctx.state.language.Texts;
     Lresatte->setText(texts.CorrectAnswersPrefix + QString::number(CorrectCount));
     Lrerrate->setText(texts.WrongAnswersPrefix + QString::number(WrongCount));
     ExerciseEndTime = ctx.clock.now();
@@ -158,12 +158,12 @@ void TRmainF::JudgeAnswer(int answer)
         conta->setText(QString::number(CorrectCount));
         Mostranota();
     } else {
-        ctx.wave.play(ctx.state.SoundFolder + QStringLiteral("rko.wav"), WavePlayer::AnswerSound);
+        ctx.wave.play(ctx.state.folders.SoundFolder + QStringLiteral("rko.wav"), WavePlayer::AnswerSound);
         ++WrongCount;
         er->setText(QString::number(WrongCount));
     }
     const int answered = CorrectCount + WrongCount;
-    Ridate->setText(ctx.state.Texts.AnswersGivenPrefix + QString::number(answered));
+    Ridate->setText(ctx.state.language.Texts.AnswersGivenPrefix + QString::number(answered));
     showScore(CorrectCount, answered);
 }
 
@@ -171,7 +171,7 @@ void TRmainF::showScore(int correct, int answered)
 {
     const double ratio = double(correct) / answered;
     PercentText = FormatPercent(ratio);
-    Lnmostrate->setText(ctx.state.Texts.PercentCorrectPrefix + PercentText);
+    Lnmostrate->setText(ctx.state.language.Texts.PercentCorrectPrefix + PercentText);
     PercEs->setText(PercentText);
     CorrectRatio = float(ratio);
     ScaleBarHeight(PercMet, PercBg, CorrectRatio, QStringLiteral("v"));
@@ -210,5 +210,5 @@ void TRmainF::mnuAutomatico_Click()
     setAnswerButtonsEnabled(false);
     for (QWidget* legend : std::initializer_list<QWidget*>{lblAuto1, lblAuto2, Shape5, Shape6})
         legend->show();
-    Velocita->setText(ctx.state.Texts.SpeedPrefix + QString::number(Slider1->value()));
+    Velocita->setText(ctx.state.language.Texts.SpeedPrefix + QString::number(Slider1->value()));
 }

@@ -1,9 +1,9 @@
 // Choosing the exercise's range: the preset list, its keys and the ruler.
 #include "reading/TRmainF.h"
 
+#include "notation/StaffPositions.h"
 #include "reading/NoteReadingRules.h"
 #include "reading/RangePresets.h"
-#include "reading/StaffPositions.h"
 
 #include <QComboBox>
 #include <QPushButton>

@@ -1,11 +1,11 @@
 #include "services/ExerciseNotes.h"
 
-#include "app/AppContext.h"
-#include "app/ProgramState.h"
+#include "core/AppContext.h"
+#include "core/ProgramState.h"
+#include "music/NoteNames.h"
 #include "platform/Clock.h"
 #include "services/EarTrainingKeys.h"
 #include "services/MidiOut.h"
-#include "services/NoteNames.h"
 #include "services/RandomGenerator.h"
 
 #include <algorithm>
@@ -23,7 +23,7 @@ int noteOfCode(int code)
 
 void releaseLastNote(AppContext& ctx)
 {
-    ctx.midi.NoteOff(ExerciseChannel, noteOfCode(ctx.state.LastExerciseNoteCode));
+    ctx.midi.NoteOff(ExerciseChannel, noteOfCode(ctx.state.exercises.LastExerciseNoteCode));
 }
 
 // Int(count * r + low) in single precision. With r just below 1 the float sum can round up
@@ -45,36 +45,36 @@ bool holdsWhiteKey(int low, int high)
 
 void drawRandomNote(AppContext& ctx)
 {
-    ProgramState& state = ctx.state;
-    const int low = state.PitchRangeLow;
-    const int high = state.PitchRangeHigh;
+    ExerciseState& exercises = ctx.state.exercises;
+    const int low = exercises.PitchRangeLow;
+    const int high = exercises.PitchRangeHigh;
     // A range of black keys only keeps its first draw instead of drawing for ever.
-    const bool redrawBlack = state.PitchWhiteKeysOnly && holdsWhiteKey(low, high);
+    const bool redrawBlack = exercises.PitchWhiteKeysOnly && holdsWhiteKey(low, high);
     do
-        state.RandomNoteIndex = drawBetween(ctx, low, high);
-    while (redrawBlack && IsBlackKey(state.RandomNoteIndex));
+        exercises.RandomNoteIndex = drawBetween(ctx, low, high);
+    while (redrawBlack && IsBlackKey(exercises.RandomNoteIndex));
 }
 
 void playRandomNote(AppContext& ctx)
 {
-    ProgramState& state = ctx.state;
-    if (!state.RepeatQuestion)
+    ExerciseState& exercises = ctx.state.exercises;
+    if (!exercises.RepeatQuestion)
         drawRandomNote(ctx);
-    state.RepeatQuestion = false;
-    if (state.LastExerciseNoteCode >= 0)
+    exercises.RepeatQuestion = false;
+    if (exercises.LastExerciseNoteCode >= 0)
         releaseLastNote(ctx);
 
-    const int note = state.RandomNoteIndex + 36;
+    const int note = exercises.RandomNoteIndex + 36;
     ctx.midi.NoteOn(ExerciseChannel, note, ExerciseVelocity);
-    state.PitchNotePlayed = true;
-    state.LastExerciseNoteCode = state.RandomNoteIndex;
+    exercises.PitchNotePlayed = true;
+    exercises.LastExerciseNoteCode = exercises.RandomNoteIndex;
 
     EarTrainingKeys* keys = ctx.earTraining;
     if (keys && keys->answerShown()) {
         keys->sw(note, 1);
-        keys->showNoteName(GetNoteName(state, note));
+        keys->showNoteName(GetNoteName(note, ctx.state.language.EnglishNoteNames));
     }
-    if (state.PitchReferenceMode == 1) {
+    if (exercises.PitchReferenceMode == 1) {
         WaitSeconds(ctx, 0.9);
         ctx.midi.NoteOff(ExerciseChannel, note);
         if (keys && keys->answerShown())
@@ -94,10 +94,10 @@ void PlayExerciseNote(AppContext& ctx, int code)
         playRandomNote(ctx);
         return;
     }
-    if (ctx.state.LastExerciseNoteCode >= 0)
+    if (ctx.state.exercises.LastExerciseNoteCode >= 0)
         releaseLastNote(ctx);
     ctx.midi.NoteOn(ExerciseChannel, noteOfCode(code), ExerciseVelocity);
-    ctx.state.LastExerciseNoteCode = code;
+    ctx.state.exercises.LastExerciseNoteCode = code;
 }
 
 int RandomBetween(AppContext& ctx, int low, int high)
@@ -111,8 +111,8 @@ void WaitSeconds(AppContext& ctx, double seconds)
 {
     if (!(seconds > 0 && seconds < 10))
         return;
-    ctx.state.WaitStartTime = ctx.clock.now();
-    ctx.clock.sleepUntil(ctx.state.WaitStartTime + seconds);
+    ctx.state.exercises.WaitStartTime = ctx.clock.now();
+    ctx.clock.sleepUntil(ctx.state.exercises.WaitStartTime + seconds);
 }
 
 void PlayTestMelody(AppContext& ctx, int channel)

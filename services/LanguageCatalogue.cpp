@@ -1,7 +1,7 @@
 #include "services/LanguageCatalogue.h"
 
-#include "app/AppContext.h"
-#include "app/ProgramState.h"
+#include "core/AppContext.h"
+#include "core/ProgramState.h"
 #include "services/AboutText.h"
 
 #include <QAbstractButton>
@@ -90,7 +90,7 @@ bool setTarget(AppContext& ctx, QWidget* window, const Target& target, const QSt
 
     switch (target.property) {
     case Property::Message:
-        ctx.state.Texts.*target.message = *text;
+        ctx.state.language.Texts.*target.message = *text;
         return true;
     case Property::WindowCaption:
         if (!window)
@@ -144,12 +144,12 @@ std::optional<QString> speedWithSliderValue(AppContext& ctx, QWidget* window, co
     const auto* slider = qobject_cast<QAbstractSlider*>(findControl(window, QStringLiteral("Slider1")));
     if (!slider)
         return std::nullopt;
-    return ctx.state.Texts.SpeedPrefix + QString::number(slider->value());
+    return ctx.state.language.Texts.SpeedPrefix + QString::number(slider->value());
 }
 
 std::optional<QString> bothHelpTexts(AppContext& ctx, QWidget*, const QString&)
 {
-    const MessageTexts& texts = ctx.state.Texts;
+    const MessageTexts& texts = ctx.state.language.Texts;
     return texts.MetroHelpText1 + Crlf + Crlf + texts.MetroHelpText2;
 }
 

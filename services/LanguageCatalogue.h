@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/MessageTexts.h"
+#include "core/MessageTexts.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "services/LanguageTable.h"
 
-#include "app/AppContext.h"
-#include "app/ProgramState.h"
+#include "core/AppContext.h"
+#include "core/ProgramState.h"
 #include "platform/Dialogs.h"
 #include "services/LanguageCatalogue.h"
 #include "services/Windows1252.h"
@@ -29,7 +29,7 @@ QStringList splitLines(const QString& content)
 // False at the first line that cannot be read or applied.
 bool applyLines(AppContext& ctx, QWidget* window, const QString& windowKey)
 {
-    QFile file(ctx.state.LanguageFilePath);
+    QFile file(ctx.state.language.LanguageFilePath);
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const QByteArray bytes = file.readAll();
@@ -53,7 +53,7 @@ bool applyLines(AppContext& ctx, QWidget* window, const QString& windowKey)
 
 bool LanguageFileExists(const AppContext& ctx)
 {
-    return QFileInfo(ctx.state.LanguageFilePath).isFile();
+    return QFileInfo(ctx.state.language.LanguageFilePath).isFile();
 }
 
 void ApplyLanguage(AppContext& ctx, QWidget* window, const QString& windowKey)

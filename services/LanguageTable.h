@@ -5,7 +5,7 @@
 struct AppContext;
 class QWidget;
 
-// The language table in use (state.LanguageFilePath): one line per text, "id;window;text",
+// The language table in use (state.language.LanguageFilePath): one line per text, "id;window;text",
 // in Windows-1252. Every window applies its own lines when it loads.
 
 // True when a file is at LanguageFilePath.

@@ -1,11 +1,11 @@
 #include "services/MidiOut.h"
 
-#include "app/ProgramState.h"
+#include "core/ProgramState.h"
 #include "platform/Dialogs.h"
 #include "platform/MidiDevices.h"
 
-MidiOut::MidiOut(ProgramState& state, Dialogs& dialogs, MidiDevices& devices)
-    : state(state)
+MidiOut::MidiOut(MidiOutputState& output, Dialogs& dialogs, MidiDevices& devices)
+    : output(output)
     , dialogs(dialogs)
     , midiDevices(devices)
 {
@@ -18,14 +18,14 @@ bool MidiOut::OpenMidiOut(int deviceId)
     CloseMidiOut();
     // A device that refused to close is given up before the next one opens.
     port.reset();
-    state.MidiOutHandle = 0;
+    output.MidiOutHandle = 0;
     MidiDevices::Opened opened = midiDevices.open(deviceId);
     if (opened.result != midi_result::Ok) {
         ReportMidiError(QStringLiteral("Open"), opened.result);
         return false;
     }
     port = std::move(opened.port);
-    state.MidiOutHandle = ++lastHandle;
+    output.MidiOutHandle = ++lastHandle;
     return true;
 }
 
@@ -39,14 +39,14 @@ void MidiOut::CloseMidiOut()
         return;
     }
     port.reset();
-    state.MidiOutHandle = 0;
+    output.MidiOutHandle = 0;
 }
 
 void MidiOut::SendShortMsg(int status, int data1, int data2)
 {
-    state.LastShortMsgResult = send(status, data1, data2);
-    if (state.LastShortMsgResult != midi_result::Ok)
-        ReportMidiError(QStringLiteral("ShortMsg"), state.LastShortMsgResult);
+    output.LastShortMsgResult = send(status, data1, data2);
+    if (output.LastShortMsgResult != midi_result::Ok)
+        ReportMidiError(QStringLiteral("ShortMsg"), output.LastShortMsgResult);
 }
 
 void MidiOut::NoteOn(int channel, int note, int velocity)
@@ -81,7 +81,7 @@ int MidiOut::ResetOutput()
 
 bool MidiOut::isOpen() const
 {
-    return state.MidiOutHandle != 0 && port;
+    return output.MidiOutHandle != 0 && port;
 }
 
 int MidiOut::send(int status, int data1, int data2)

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-struct ProgramState;
+struct MidiOutputState;
 class Dialogs;
 class MidiDevices;
 class MidiOutPort;
@@ -13,7 +13,7 @@ class MidiOutPort;
 // the user when the device refuses. Channels are 1..16 for notes and 0..15 for program changes.
 class MidiOut {
 public:
-    MidiOut(ProgramState& state, Dialogs& dialogs, MidiDevices& devices);
+    MidiOut(MidiOutputState& output, Dialogs& dialogs, MidiDevices& devices);
     ~MidiOut();
 
     // -1 is the MIDI mapper. Always closes the open output first.
@@ -36,7 +36,7 @@ private:
     bool isOpen() const;
     int send(int status, int data1, int data2);
 
-    ProgramState& state;
+    MidiOutputState& output;
     Dialogs& dialogs;
     MidiDevices& midiDevices;
     std::unique_ptr<MidiOutPort> port;

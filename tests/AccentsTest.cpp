@@ -1,5 +1,5 @@
-#include "app/ProgramState.h"
-#include "reading/Accents.h"
+#include "core/ProgramState.h"
+#include "metronome/Accents.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@ namespace {
 
 TEST(AccentsTest, EachLetterTakesItsKeyAndColourOthersRepeatThePreviousBeat)
 {
-    ProgramState state;
-    state.AccentKeyA = 76;
-    state.AccentKeyB = 85;
-    state.AccentKeyC = 33;
+    MetronomeState metronome;
+    metronome.AccentKeyA = 76;
+    metronome.AccentKeyB = 85;
+    metronome.AccentKeyC = 33;
     struct Step {
         char16_t letter;
         int key;
@@ -27,9 +27,9 @@ TEST(AccentsTest, EachLetterTakesItsKeyAndColourOthersRepeatThePreviousBeat)
         {u'.', 76, accent_colour::Red},
     };
     for (const Step& s : walk) {
-        TakeAccentLetter(state, QChar(s.letter));
-        EXPECT_EQ(state.BeatKey, s.key) << "after " << char(s.letter);
-        EXPECT_EQ(state.BeatLightColor, s.colour) << "after " << char(s.letter);
+        TakeAccentLetter(metronome, QChar(s.letter));
+        EXPECT_EQ(metronome.BeatKey, s.key) << "after " << char(s.letter);
+        EXPECT_EQ(metronome.BeatLightColor, s.colour) << "after " << char(s.letter);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "reading/AutomaticExercise.h"
 
 #include "platform/KeyTracker.h"
-#include "platform/VirtualClock.h"
+#include "platform/virtual/VirtualClock.h"
 
 #include <gtest/gtest.h>
 

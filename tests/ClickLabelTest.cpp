@@ -1,4 +1,4 @@
-#include "platform/ClickLabel.h"
+#include "ui/ClickLabel.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "platform/ControlEvents.h"
+#include "ui/ControlEvents.h"
 
 #include <QLabel>
 #include <QTest>

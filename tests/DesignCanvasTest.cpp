@@ -1,4 +1,4 @@
-#include "platform/DesignCanvas.h"
+#include "ui/DesignCanvas.h"
 
 #include <QLabel>
 

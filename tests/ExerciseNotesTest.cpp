@@ -1,6 +1,6 @@
+#include "music/NoteNames.h"
 #include "services/EarTrainingKeys.h"
 #include "services/ExerciseNotes.h"
-#include "services/NoteNames.h"
 #include "support/TestContext.h"
 
 #include <gtest/gtest.h>
@@ -29,15 +29,15 @@ struct ExerciseNotesTest : ::testing::Test {
 
     void setRange(int low, int high)
     {
-        t.state.PitchRangeLow = low;
-        t.state.PitchRangeHigh = high;
+        t.state.exercises.PitchRangeLow = low;
+        t.state.exercises.PitchRangeHigh = high;
     }
     std::vector<int> drawnKeys(int draws)
     {
         std::vector<int> keys;
         for (int i = 0; i < draws; ++i) {
             PlayExerciseNote(t.ctx, -2);
-            keys.push_back(t.state.RandomNoteIndex);
+            keys.push_back(t.state.exercises.RandomNoteIndex);
         }
         return keys;
     }
@@ -63,7 +63,7 @@ TEST_P(ExerciseNoteReleaseTest, ReleasesExactlyTheNoteSoundedBefore)
         PlayExerciseNote(t.ctx, code);
 
     EXPECT_EQ(sentMessages(t.midiDevices), GetParam().sent);
-    EXPECT_EQ(t.state.LastExerciseNoteCode, GetParam().lastCode);
+    EXPECT_EQ(t.state.exercises.LastExerciseNoteCode, GetParam().lastCode);
     EXPECT_TRUE(t.dialogs.shown().empty());
 }
 
@@ -89,7 +89,7 @@ TEST_F(ExerciseNotesTest, RandomNotesShareTheLastNoteAcrossWindows)
 
     EXPECT_EQ(sentMessages(t.midiDevices),
         (std::vector<Sent>{{On1, 36, 0}, {On1, 41, 100}, {On1, 41, 0}, {On1, 66, 100}, {On1, 66, 0}, {On1, 43, 100}}));
-    EXPECT_TRUE(t.state.PitchNotePlayed);
+    EXPECT_TRUE(t.state.exercises.PitchNotePlayed);
 }
 
 TEST_F(ExerciseNotesTest, ASingleKeyRangeStillTakesOneValuePerQuestion)
@@ -99,7 +99,7 @@ TEST_F(ExerciseNotesTest, ASingleKeyRangeStillTakesOneValuePerQuestion)
     for (int i = 0; i < 3; ++i) {
         PlayExerciseNote(t.ctx, -2);
         reference.next();
-        EXPECT_EQ(t.state.RandomNoteIndex, 24);
+        EXPECT_EQ(t.state.exercises.RandomNoteIndex, 24);
     }
     EXPECT_EQ(t.random.next(), reference.next());
 }
@@ -108,12 +108,12 @@ TEST_F(ExerciseNotesTest, RepeatedQuestionReplaysWithoutDrawing)
 {
     setRange(0, 59);
     PlayExerciseNote(t.ctx, -2);
-    const int first = t.state.RandomNoteIndex;
-    t.state.RepeatQuestion = true;
+    const int first = t.state.exercises.RandomNoteIndex;
+    t.state.exercises.RepeatQuestion = true;
     PlayExerciseNote(t.ctx, -2);
 
-    EXPECT_FALSE(t.state.RepeatQuestion);
-    EXPECT_EQ(t.state.RandomNoteIndex, first);
+    EXPECT_FALSE(t.state.exercises.RepeatQuestion);
+    EXPECT_EQ(t.state.exercises.RandomNoteIndex, first);
     EXPECT_EQ(sentMessages(t.midiDevices).back(), Sent(On1, first + 36, 100));
     RandomGenerator reference;
     reference.next();
@@ -135,7 +135,7 @@ TEST_F(ExerciseNotesTest, RandomKeysStayInTheirRangeAndReachEveryKey)
 
 TEST_F(ExerciseNotesTest, WhiteKeysOnlyRedrawsBlackKeys)
 {
-    t.state.PitchWhiteKeysOnly = true;
+    t.state.exercises.PitchWhiteKeysOnly = true;
     setRange(0, 59);
     for (const int key : drawnKeys(300))
         ASSERT_FALSE(IsBlackKey(key)) << key;
@@ -185,12 +185,12 @@ TEST(RandomSequence, EveryRunDrawsTheSameUnseededSequence)
 
     auto run = [] {
         TestContext t;
-        t.state.PitchRangeLow = 0;
-        t.state.PitchRangeHigh = 59;
+        t.state.exercises.PitchRangeLow = 0;
+        t.state.exercises.PitchRangeHigh = 59;
         std::vector<int> drawn;
         for (int i = 0; i < 20; ++i) {
             PlayExerciseNote(t.ctx, -2);
-            drawn.push_back(t.state.RandomNoteIndex);
+            drawn.push_back(t.state.exercises.RandomNoteIndex);
             drawn.push_back(RandomBetween(t.ctx, 0, 11));
         }
         return drawn;
@@ -228,9 +228,9 @@ TEST_P(ExerciseNoteHookTest, LightsAndNamesTheKeyOnlyWhenTheAnswerIsShown)
     keys.shown = c.answerShown;
     if (c.windowExists)
         t.ctx.earTraining = &keys;
-    t.state.PitchReferenceMode = c.referenceMode;
-    t.state.EnglishNoteNames = true;
-    t.state.LastExerciseNoteCode = -1;
+    t.state.exercises.PitchReferenceMode = c.referenceMode;
+    t.state.language.EnglishNoteNames = true;
+    t.state.exercises.LastExerciseNoteCode = -1;
     setRange(33, 33);
 
     PlayExerciseNote(t.ctx, -2);
@@ -266,7 +266,7 @@ TEST(WaitSeconds, WaitsOnlyForLengthsStrictlyBetweenZeroAndTen)
         WaitSeconds(t.ctx, seconds);
 
         EXPECT_NEAR(t.clock.now() - 100.0, waited, 1e-9) << seconds;
-        EXPECT_DOUBLE_EQ(t.state.WaitStartTime, waited > 0 ? 100.0 : 0.0) << seconds;
+        EXPECT_DOUBLE_EQ(t.state.exercises.WaitStartTime, waited > 0 ? 100.0 : 0.0) << seconds;
         EXPECT_FALSE(eventRan) << seconds;
     }
 }

@@ -1,4 +1,4 @@
-#include "platform/FluidSynthEngine.h"
+#include "platform/desktop/FluidSynthEngine.h"
 #include "services/ExerciseNotes.h"
 #include "support/TestContext.h"
 
@@ -74,7 +74,7 @@ TEST(FluidSynthEngine, TestMelodyAndPercussionClickSoundInTheirTimeSlots)
     TestContext t;
     OfflineSynth synth(t.clock);
     ASSERT_TRUE(synth.engine.loadSoundfont(generalMidiSoundfonts()));
-    MidiOut midi(t.state, t.dialogs, synth);
+    MidiOut midi(t.state.midi, t.dialogs, synth);
     AppContext ctx{t.state, t.clock, t.dialogs, t.settings, t.help, t.wave, t.ctx.programFolder, midi, t.random, t.keys};
     ASSERT_TRUE(midi.OpenMidiOut(-1));
 

@@ -1,8 +1,8 @@
 #include "reading/GrandStaff.h"
 
-#include "platform/DesignCanvas.h"
-#include "reading/StaffLayout.h"
-#include "reading/StaffPositions.h"
+#include "notation/StaffLayout.h"
+#include "notation/StaffPositions.h"
+#include "ui/DesignCanvas.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,4 +1,5 @@
-#include "platform/HelpViewer.h"
+#include "platform/desktop/HelpWindow.h"
+#include "services/Help.h"
 
 #include "support/TestContext.h"
 
@@ -20,7 +21,7 @@ using Request = RecordingHelpViewer::Request;
 TEST(ShowHelp, ClosesAnOpenMenuThenAsksForTheTopic)
 {
     TestContext t;
-    t.state.HelpFile = t.ctx.programPath("varimboen.html");
+    t.state.language.HelpFile = t.ctx.programPath("varimboen.html");
     QMenu menu;
     menu.addAction("Aiuto");
     menu.popup(QPoint(10, 10));
@@ -30,13 +31,13 @@ TEST(ShowHelp, ClosesAnOpenMenuThenAsksForTheTopic)
 
     EXPECT_FALSE(menu.isVisible());
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-    EXPECT_EQ(t.help.requests, std::vector<Request>({{t.state.HelpFile, 9}}));
+    EXPECT_EQ(t.help.requests, std::vector<Request>({{t.state.language.HelpFile, 9}}));
 }
 
 TEST(ShowHelp, F1AsksAtTheContextTheWindowHasThen)
 {
     TestContext t;
-    t.state.HelpFile = t.ctx.programPath("varimbo.html");
+    t.state.language.HelpFile = t.ctx.programPath("varimbo.html");
     QWidget window;
     int context = 2;
     BindHelpKey(&window, t.ctx, [&context] { return context; });
@@ -48,7 +49,7 @@ TEST(ShowHelp, F1AsksAtTheContextTheWindowHasThen)
     context = 8;
     QTest::keyClick(&window, Qt::Key_F1);
 
-    EXPECT_EQ(t.help.requests, std::vector<Request>({{t.state.HelpFile, 2}, {t.state.HelpFile, 8}}));
+    EXPECT_EQ(t.help.requests, std::vector<Request>({{t.state.language.HelpFile, 2}, {t.state.language.HelpFile, 8}}));
 }
 
 // The help window on screen, with a help file of two topics far apart.

@@ -1,9 +1,9 @@
+#include "app/Startup.h"
 #include "dialogs/frmAbout.h"
 #include "dialogs/frmMidiTest.h"
-#include "app/Startup.h"
+#include "dialogs/frmOptions.h"
+#include "metronome/frmConfMetro.h"
 #include "reading/TRmainF.h"
-#include "reading/frmConfMetro.h"
-#include "reading/frmOptions.h"
 #include "services/AboutText.h"
 #include "services/LanguageCatalogue.h"
 #include "services/LanguageTable.h"
@@ -371,7 +371,7 @@ TEST_P(LanguageTableFileTest, HoldsExactlyTheCataloguesIdsInCleanLines)
 
 TEST_P(LanguageTableFileTest, EveryIdReachesItsTargetsInItsWindow)
 {
-    t.state.LanguageFilePath = t.ctx.programPath(GetParam());
+    t.state.language.LanguageFilePath = t.ctx.programPath(GetParam());
     const QStringList before = everythingShown();
 
     for (const WindowTexts& texts : catalogue())
@@ -387,7 +387,7 @@ TEST_P(LanguageTableFileTest, EveryIdReachesItsTargetsInItsWindow)
 // The windows that exist take every line of their own, through the real controls.
 TEST_P(LanguageTableFileTest, RealWindowsHoldEveryTargetOfTheirIds)
 {
-    t.state.LanguageFilePath = t.ctx.programPath(GetParam());
+    t.state.language.LanguageFilePath = t.ctx.programPath(GetParam());
     CreateFirstStartSettings(t.ctx);
     std::map<QString, std::unique_ptr<QWidget>> real;
     real["trmainf"] = std::make_unique<TRmainF>(t.ctx);

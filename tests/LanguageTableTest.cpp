@@ -70,7 +70,7 @@ struct LanguageTableTest : ::testing::Test {
 
     void apply(const char* fixtureName, const QString& key)
     {
-        t.state.LanguageFilePath = fixture(fixtureName);
+        t.state.language.LanguageFilePath = fixture(fixtureName);
         ApplyLanguage(t.ctx, window(key), key);
     }
 
@@ -134,7 +134,7 @@ TEST_F(LanguageTableTest, SwitchingToAMissingTableKeepsTheCurrentTexts)
 
 TEST_F(LanguageTableTest, AFolderIsNoTable)
 {
-    t.state.LanguageFilePath = QStringLiteral(FIXTURES_DIR "/language");
+    t.state.language.LanguageFilePath = QStringLiteral(FIXTURES_DIR "/language");
     EXPECT_FALSE(LanguageFileExists(t.ctx));
     ApplyLanguage(t.ctx, window("trmainf"), "TRmainF");
     EXPECT_EQ(t.dialogs.messages(), QStringList(ReadError));
@@ -143,9 +143,9 @@ TEST_F(LanguageTableTest, AFolderIsNoTable)
 TEST_F(LanguageTableTest, EveryCallReadsTheFileAgain)
 {
     QTemporaryDir folder;
-    t.state.LanguageFilePath = folder.filePath("langit.csv");
+    t.state.language.LanguageFilePath = folder.filePath("langit.csv");
     const auto write = [&](const QByteArray& content) {
-        QFile file(t.state.LanguageFilePath);
+        QFile file(t.state.language.LanguageFilePath);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(content);
     };
@@ -155,7 +155,7 @@ TEST_F(LanguageTableTest, EveryCallReadsTheFileAgain)
     write("79;frmAbout;second\r\n");
     ApplyLanguage(t.ctx, window("frmabout"), "frmAbout");
 
-    EXPECT_EQ(t.state.Texts.VersionSuffix, "second");
+    EXPECT_EQ(t.state.language.Texts.VersionSuffix, "second");
     EXPECT_TRUE(t.dialogs.messages().isEmpty());
 }
 

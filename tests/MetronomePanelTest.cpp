@@ -1,5 +1,5 @@
-#include "reading/MetronomePanel.h"
-#include "reading/frmConfMetro.h"
+#include "metronome/MetronomePanel.h"
+#include "metronome/frmConfMetro.h"
 #include "support/TestContext.h"
 
 #include <QApplication>
@@ -33,8 +33,8 @@ struct RecordingHost : MetronomeHost {
 struct MetronomePanelTest : ::testing::Test {
     MetronomePanelTest()
     {
-        t.state.Texts.TempoX1Tip = "double it";
-        t.state.Texts.TempoX2Tip = "back to normal";
+        t.state.language.Texts.TempoX1Tip = "double it";
+        t.state.language.Texts.TempoX2Tip = "back to normal";
         panel.LoadMetronomeDefaults();
     }
 
@@ -81,7 +81,7 @@ TEST_F(MetronomePanelTest, LoadsHiddenAtSixtyTwoFourWithTwoGreyLights)
     EXPECT_EQ(label("lblX12")->text(), "x1");
     EXPECT_EQ(label("lblTs")->text(), "2/4");
     EXPECT_EQ(shownLights(), QStringList({"grey", "grey"}));
-    const ProgramState& s = t.state;
+    const MetronomeState& s = t.state.metronome;
     EXPECT_EQ(s.AccentPattern, "ab");
     EXPECT_EQ(s.TimeSignature, "2/4");
     EXPECT_EQ((std::vector<int>{s.AccentKeyA, s.AccentKeyB, s.AccentKeyC}), (std::vector<int>{76, 85, 33}));
@@ -101,7 +101,7 @@ TEST_F(MetronomePanelTest, ShowingAndClosingSwitchTheHelpContextAndTheTempoTipFo
 
     QTest::mouseClick(label("lblX12"), Qt::LeftButton);
     EXPECT_EQ(label("lblX12")->toolTip(), "back to normal");
-    t.state.Texts.TempoX2Tip.clear();
+    t.state.language.Texts.TempoX2Tip.clear();
     panel.UpdateTempoTip();
     EXPECT_EQ(label("lblX12")->toolTip(), "");
 
@@ -158,8 +158,8 @@ TEST_F(MetronomePanelTest, TimeSignatureLabelCyclesThroughTheFourPatterns)
     for (const auto& step : steps) {
         QTest::mouseClick(label("lblTs"), Qt::LeftButton);
         EXPECT_EQ(label("lblTs")->text(), step.caption);
-        EXPECT_EQ(t.state.TimeSignature, step.caption);
-        EXPECT_EQ(t.state.AccentPattern, step.pattern);
+        EXPECT_EQ(t.state.metronome.TimeSignature, step.caption);
+        EXPECT_EQ(t.state.metronome.AccentPattern, step.pattern);
         EXPECT_EQ(shownLights(), QStringList(step.lights, "grey")) << step.caption;
     }
 }
@@ -171,7 +171,7 @@ TEST_F(MetronomePanelTest, RunningLocksTheWindowAndStoppingReleasesTheAccentKeys
         QTest::mouseClick(label("lblTs"), Qt::LeftButton); // 6/8
     bool checkedWhileRunning = false;
     t.clock.at(0.0, [&] {
-        EXPECT_TRUE(t.state.MetronomeRunning);
+        EXPECT_TRUE(t.state.metronome.MetronomeRunning);
         EXPECT_TRUE(host.menusLocked);
         EXPECT_FALSE(control("cmdSetup")->isEnabled());
         EXPECT_FALSE(control("lblCloseMetro")->isEnabled());
@@ -189,7 +189,7 @@ TEST_F(MetronomePanelTest, RunningLocksTheWindowAndStoppingReleasesTheAccentKeys
     runUntil(4.0);
 
     ASSERT_TRUE(checkedWhileRunning);
-    EXPECT_FALSE(t.state.MetronomeRunning);
+    EXPECT_FALSE(t.state.metronome.MetronomeRunning);
     EXPECT_FALSE(host.menusLocked);
     EXPECT_TRUE(control("cmdSetup")->isEnabled());
     EXPECT_TRUE(control("lblCloseMetro")->isEnabled());
@@ -213,7 +213,7 @@ TEST_F(MetronomePanelTest, WithoutOutputStartLocksStopUnlocksAndNothingSounds)
 
     EXPECT_TRUE(lockedWhileRunning);
     EXPECT_FALSE(host.menusLocked);
-    EXPECT_FALSE(t.state.MetronomeRunning);
+    EXPECT_FALSE(t.state.metronome.MetronomeRunning);
     EXPECT_TRUE(t.midiDevices.events().empty());
     EXPECT_TRUE(t.dialogs.shown().empty());
     EXPECT_EQ(shownLights(), QStringList({"grey", "grey"}));

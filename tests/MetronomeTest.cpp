@@ -1,5 +1,5 @@
-#include "reading/Accents.h"
-#include "reading/Metronome.h"
+#include "metronome/Accents.h"
+#include "metronome/Metronome.h"
 #include "support/TestContext.h"
 
 #include <gtest/gtest.h>
@@ -51,21 +51,21 @@ struct RecordingLights : BeatLights {
 struct MetronomeTest : ::testing::Test {
     MetronomeTest()
     {
-        state.AccentKeyA = 76;
-        state.AccentKeyB = 85;
-        state.AccentKeyC = 33;
-        state.MetronomeVelocity = 127;
-        state.SecondsPerBeat = 1.0;
-        state.AccentPattern = "ab";
-        state.MetronomeRunning = true;
+        state.metronome.AccentKeyA = 76;
+        state.metronome.AccentKeyB = 85;
+        state.metronome.AccentKeyC = 33;
+        state.metronome.MetronomeVelocity = 127;
+        state.metronome.SecondsPerBeat = 1.0;
+        state.metronome.AccentPattern = "ab";
+        state.metronome.MetronomeRunning = true;
     }
 
     void stopAt(double time)
     {
-        t.clock.at(time, [this] { state.MetronomeRunning = false; });
+        t.clock.at(time, [this] { state.metronome.MetronomeRunning = false; });
     }
 
-    void run() { RunMetronome(t.ctx, lights, state.AccentPattern); }
+    void run() { RunMetronome(t.ctx, lights, state.metronome.AccentPattern); }
 
     // MIDI messages and light changes in the order they happened, each with its time.
     std::vector<std::string> timeline() const
@@ -115,8 +115,8 @@ TEST_F(MetronomeTest, FirstClickComesOnePeriodAfterStartAndStopLetsTheAwaitedBea
 TEST_F(MetronomeTest, SixEightLightsEachLetterInItsColourAndStartsOverAfterTheLast)
 {
     ASSERT_TRUE(t.midi.OpenMidiOut(-1));
-    state.AccentPattern = "abbcbb";
-    state.SecondsPerBeat = 0.5;
+    state.metronome.AccentPattern = "abbcbb";
+    state.metronome.SecondsPerBeat = 0.5;
     stopAt(3.4);
 
     run();
@@ -140,8 +140,8 @@ TEST_F(MetronomeTest, ChangesTakeEffectAtTheNextBeatAndSlowEventsDoNotShiftTheGr
     // tempo and volume.
     t.clock.at(1.0, [this] {
         t.clock.advance(0.05);
-        state.SecondsPerBeat = 0.5;
-        state.MetronomeVelocity = 64;
+        state.metronome.SecondsPerBeat = 0.5;
+        state.metronome.MetronomeVelocity = 64;
     });
     stopAt(2.2);
 

@@ -61,7 +61,7 @@ TEST_F(MidiOutTest, WithoutOutputEveryNoteShowsItsBoxAndProgramChangesAreSilent)
 
     EXPECT_EQ(t.dialogs.messages(),
         QStringList({box("ShortMsg", midi_result::InvalidHandle), box("ShortMsg", midi_result::InvalidHandle)}));
-    EXPECT_EQ(t.state.LastShortMsgResult, midi_result::InvalidHandle);
+    EXPECT_EQ(t.state.midi.LastShortMsgResult, midi_result::InvalidHandle);
     EXPECT_TRUE(t.midiDevices.events().empty());
     EXPECT_EQ(t.midi.ResetOutput(), midi_result::InvalidHandle);
 }
@@ -74,7 +74,7 @@ TEST_F(MidiOutTest, RefusedOpenLeavesNoOutput)
     EXPECT_FALSE(t.midi.OpenMidiOut(-1));
     EXPECT_FALSE(t.midi.OpenMidiOut(7)); // no such device
 
-    EXPECT_EQ(t.state.MidiOutHandle, 0);
+    EXPECT_EQ(t.state.midi.MidiOutHandle, 0);
     EXPECT_EQ(t.dialogs.messages(),
         QStringList({box("Open", midi_result::PortGone), box("Open", midi_result::BadDeviceId)}));
     EXPECT_EQ(t.midiDevices.events(), (std::vector<Event>{{Event::Open, 0, 0, 0}, {Event::Close, 0, 0, 0}}));
@@ -83,16 +83,16 @@ TEST_F(MidiOutTest, RefusedOpenLeavesNoOutput)
 TEST_F(MidiOutTest, RefusedCloseKeepsTheHandleButTheNextOpenStillSwitches)
 {
     ASSERT_TRUE(t.midi.OpenMidiOut(-1));
-    const int handle = t.state.MidiOutHandle;
+    const int handle = t.state.midi.MidiOutHandle;
     t.midiDevices.refuseClose(midi_result::Failed);
 
     t.midi.CloseMidiOut();
-    EXPECT_EQ(t.state.MidiOutHandle, handle);
+    EXPECT_EQ(t.state.midi.MidiOutHandle, handle);
     t.midi.NoteOn(1, 60, 100);
     EXPECT_TRUE(t.midi.OpenMidiOut(0));
     t.midi.NoteOn(1, 62, 100);
 
-    EXPECT_NE(t.state.MidiOutHandle, 0);
+    EXPECT_NE(t.state.midi.MidiOutHandle, 0);
     EXPECT_EQ(t.dialogs.messages(), QStringList({box("Close midi error: ", midi_result::Failed),
                                         box("Close midi error: ", midi_result::Failed)}));
     EXPECT_EQ(t.midiDevices.openedDevices(), (std::vector<int>{-1, 0}));
@@ -113,19 +113,19 @@ TEST_F(MidiOutTest, EveryRefusedMessageShowsOneBoxAndIsNotRetried)
 
     EXPECT_EQ(t.dialogs.messages(),
         QStringList({box("ShortMsg", midi_result::BadMessage), box("ShortMsg", midi_result::BadMessage)}));
-    EXPECT_EQ(t.state.LastShortMsgResult, midi_result::BadMessage);
+    EXPECT_EQ(t.state.midi.LastShortMsgResult, midi_result::BadMessage);
     EXPECT_TRUE(t.midiDevices.messages().empty());
 
     t.midiDevices.refuseMessages(midi_result::Ok);
     t.midi.NoteOn(1, 60, 100);
-    EXPECT_EQ(t.state.LastShortMsgResult, midi_result::Ok);
+    EXPECT_EQ(t.state.midi.LastShortMsgResult, midi_result::Ok);
     EXPECT_EQ(t.dialogs.messages().size(), 2);
 }
 
 TEST_F(MidiOutTest, OpeningTheOpenDeviceClosesItFirstAndResetGoesToIt)
 {
     ASSERT_TRUE(t.midi.OpenMidiOut(-1));
-    const int firstHandle = t.state.MidiOutHandle;
+    const int firstHandle = t.state.midi.MidiOutHandle;
     t.clock.advance(1.5);
     ASSERT_TRUE(t.midi.OpenMidiOut(-1));
     EXPECT_EQ(t.midi.ResetOutput(), midi_result::Ok);
@@ -133,7 +133,7 @@ TEST_F(MidiOutTest, OpeningTheOpenDeviceClosesItFirstAndResetGoesToIt)
     t.midi.CloseMidiOut();
 
     EXPECT_NE(firstHandle, 0);
-    EXPECT_EQ(t.state.MidiOutHandle, 0);
+    EXPECT_EQ(t.state.midi.MidiOutHandle, 0);
     EXPECT_EQ(t.midiDevices.events(),
         (std::vector<Event>{{Event::Open, 0, -1, 0}, {Event::Close, 1.5, -1, 0}, {Event::Open, 1.5, -1, 0},
             {Event::Reset, 1.5, -1, 0}, {Event::Close, 1.5, -1, 0}}));

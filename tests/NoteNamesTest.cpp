@@ -1,5 +1,4 @@
-#include "app/ProgramState.h"
-#include "services/NoteNames.h"
+#include "music/NoteNames.h"
 
 #include <gtest/gtest.h>
 
@@ -21,12 +20,9 @@ TEST(NoteNames, EachStyleNamesNotesRestsAndTheLowExerciseNotes)
         {0, "P", "R"}, {532, "Sol", "G"}, {534, "La", "A"}, {536, "Si", "B"},
         {35, "", ""}, {96, "", ""}, {1, "", ""}, {531, "", ""}, {533, "", ""}, {535, "", ""},
         {537, "", ""}, {-1, "", ""}, {-36, "", ""}};
-    ProgramState italian;
-    ProgramState english;
-    english.EnglishNoteNames = true;
     for (const NoteNameCase& c : cases) {
-        EXPECT_EQ(GetNoteName(italian, c.note), c.italian) << c.note;
-        EXPECT_EQ(GetNoteName(english, c.note), c.letters) << c.note;
+        EXPECT_EQ(GetNoteName(c.note, false), c.italian) << c.note;
+        EXPECT_EQ(GetNoteName(c.note, true), c.letters) << c.note;
     }
 }
 

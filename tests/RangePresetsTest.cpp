@@ -1,5 +1,5 @@
+#include "notation/StaffPositions.h"
 #include "reading/RangePresets.h"
-#include "reading/StaffPositions.h"
 
 #include <gtest/gtest.h>
 

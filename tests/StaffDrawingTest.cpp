@@ -1,4 +1,4 @@
-#include "reading/StaffDrawing.h"
+#include "notation/StaffDrawing.h"
 
 #include <QImage>
 #include <QPainter>

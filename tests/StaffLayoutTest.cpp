@@ -1,5 +1,5 @@
-#include "reading/StaffLayout.h"
-#include "reading/StaffPositions.h"
+#include "notation/StaffLayout.h"
+#include "notation/StaffPositions.h"
 
 #include <gtest/gtest.h>
 

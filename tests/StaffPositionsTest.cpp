@@ -1,4 +1,5 @@
-#include "reading/StaffPositions.h"
+#include "notation/StaffPositions.h"
+#include "reading/NoteReadingRules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "app/Startup.h"
-#include "platform/SingleInstance.h"
+#include "platform/desktop/LockFileInstance.h"
 #include "reading/TRmainF.h"
 #include "support/TestContext.h"
 
@@ -18,7 +18,7 @@ namespace {
 struct StartupTest : ::testing::Test {
     TestContext t;
     QTemporaryDir runtime;
-    SingleInstance instance{runtime.path()};
+    LockFileInstance instance{runtime.path()};
 };
 
 struct LanguageCase {
@@ -47,10 +47,10 @@ TEST_P(StartupLanguageTest, LanguageValueChoosesTableHelpAndNoteNames)
 
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(t.state.EnglishNoteNames, c.english);
-    EXPECT_EQ(t.state.LanguageFilePath, t.ctx.programFolder + c.table);
-    EXPECT_EQ(t.state.HelpFile, t.ctx.programFolder + c.help);
-    EXPECT_EQ(t.state.SoundFolder, t.ctx.programFolder + "note/");
+    EXPECT_EQ(t.state.language.EnglishNoteNames, c.english);
+    EXPECT_EQ(t.state.language.LanguageFilePath, t.ctx.programFolder + c.table);
+    EXPECT_EQ(t.state.language.HelpFile, t.ctx.programFolder + c.help);
+    EXPECT_EQ(t.state.folders.SoundFolder, t.ctx.programFolder + "note/");
     const QStringList expectedBoxes = c.stored ? QStringList() : QStringList("Error2 Querying key: 2");
     EXPECT_EQ(t.dialogs.messages(), expectedBoxes);
 }
@@ -77,7 +77,7 @@ TEST_F(StartupTest, FirstStartWritesTheDefaultSettings)
     EXPECT_EQ(written.value("TrLastS").toString(), "43;53;0;30;n");
     EXPECT_EQ(written.value("IntoLastS").toString(), "24;36;69;0;False;0");
     EXPECT_EQ(written.value("LastDir").toString(), t.ctx.programFolder + "Melodie/Demo/");
-    EXPECT_EQ(t.state.LanguageFilePath, t.ctx.programFolder + "langit.csv");
+    EXPECT_EQ(t.state.language.LanguageFilePath, t.ctx.programFolder + "langit.csv");
 }
 
 TEST_F(StartupTest, SecondCopyShowsTheMessageAndLeavesTheFirstAlone)
@@ -87,12 +87,12 @@ TEST_F(StartupTest, SecondCopyShowsTheMessageAndLeavesTheFirstAlone)
     ASSERT_NE(first, nullptr);
 
     TestContext other;
-    SingleInstance secondInstance(runtime.path());
+    LockFileInstance secondInstance(runtime.path());
     const auto second = Main(other.ctx, secondInstance);
 
     EXPECT_EQ(second, nullptr);
     EXPECT_EQ(other.dialogs.messages(), QStringList("The program is already running !!!"));
-    EXPECT_TRUE(other.state.LanguageFilePath.isEmpty());
+    EXPECT_TRUE(other.state.language.LanguageFilePath.isEmpty());
     EXPECT_TRUE(first->isVisible());
     EXPECT_TRUE(t.dialogs.shown().empty());
 }

@@ -1,5 +1,5 @@
-#include "platform/FluidSynthEngine.h"
-#include "platform/SystemMidiDevices.h"
+#include "platform/desktop/FluidSynthEngine.h"
+#include "platform/desktop/SystemMidiDevices.h"
 #include "support/TestContext.h"
 
 #include <gtest/gtest.h>
@@ -28,12 +28,12 @@ TEST_P(SystemSynthFailureTest, OpenFailsWithAnActionableBox)
     const SynthFailureCase& c = GetParam();
     TestContext t;
     SystemMidiDevices devices(c.setup);
-    MidiOut midi(t.state, t.dialogs, devices);
+    MidiOut midi(t.state.midi, t.dialogs, devices);
 
     EXPECT_FALSE(midi.OpenMidiOut(-1));
     midi.NoteOn(1, 60, 100);
 
-    EXPECT_EQ(t.state.MidiOutHandle, 0);
+    EXPECT_EQ(t.state.midi.MidiOutHandle, 0);
     const QStringList boxes = t.dialogs.messages();
     ASSERT_EQ(boxes.size(), 2);
     EXPECT_TRUE(boxes[0].startsWith("Operation:Open\r\n")) << boxes[0].toStdString();
@@ -68,7 +68,7 @@ TEST(SystemMidiDevices, SynthesizerPlaysThroughTheFirstDriverThatOpens)
     // The tests run SDL with its silent dummy driver, so a driver opens on any machine.
     TestContext t;
     SystemMidiDevices devices({generalMidiSoundfonts(), {"no-such-driver", "sdl2"}});
-    MidiOut midi(t.state, t.dialogs, devices);
+    MidiOut midi(t.state.midi, t.dialogs, devices);
 
     ASSERT_TRUE(midi.OpenMidiOut(-1));
     midi.ProgramChange(19, 0);
@@ -80,7 +80,7 @@ TEST(SystemMidiDevices, SynthesizerPlaysThroughTheFirstDriverThatOpens)
     midi.NoteOn(1, 200, 100);
     midi.CloseMidiOut();
 
-    EXPECT_EQ(t.state.MidiOutHandle, 0);
+    EXPECT_EQ(t.state.midi.MidiOutHandle, 0);
     EXPECT_EQ(t.dialogs.messages(), QStringList(box("ShortMsg", midi_result::BadMessage)));
 }
 

@@ -1,7 +1,7 @@
 #include "support/MainWindowFixture.h"
 
+#include "notation/StaffPositions.h"
 #include "platform/WavePlayer.h"
-#include "reading/StaffPositions.h"
 #include "services/ExerciseScore.h"
 
 #include <QAction>
@@ -21,7 +21,7 @@ namespace {
 struct AutomaticTest : MainWindowFixture {
     AutomaticTest()
     {
-        t.state.Texts.NotesShownPrefix = QStringLiteral("Shown: ");
+        t.state.language.Texts.NotesShownPrefix = QStringLiteral("Shown: ");
         reopenWith("51;51;0;30;a");
         window->Form_Activate();
         t.midiDevices.clear();
@@ -70,7 +70,7 @@ struct AutomaticTest : MainWindowFixture {
         std::vector<QString> files;
         for (const auto& sound : t.wave.sounds) {
             EXPECT_EQ(sound.flags, WavePlayer::AnswerSound);
-            files.push_back(sound.path.mid(t.state.SoundFolder.size()));
+            files.push_back(sound.path.mid(t.state.folders.SoundFolder.size()));
         }
         return files;
     }
@@ -223,7 +223,7 @@ class SettingsLoadTest : public MainWindowFixture, public ::testing::WithParamIn
 TEST_P(SettingsLoadTest, LoadAppliesEachFieldAndCloseWritesThemBack)
 {
     const LoadCase c = GetParam();
-    t.state.CurrentInstrument = 0;
+    t.state.instruments.CurrentInstrument = 0;
     t.dialogs.clear();
 
     reopenWith(c.stored);
@@ -232,7 +232,7 @@ TEST_P(SettingsLoadTest, LoadAppliesEachFieldAndCloseWritesThemBack)
     EXPECT_EQ(t.dialogs.messages(), boxes);
     EXPECT_EQ(control<QComboBox>(QStringLiteral("difficolt"))->currentIndex(), c.listItem);
     EXPECT_EQ(notesOnShow(), c.notesShown);
-    EXPECT_EQ(t.state.CurrentInstrument, c.instrument);
+    EXPECT_EQ(t.state.instruments.CurrentInstrument, c.instrument);
     EXPECT_EQ(control<QScrollBar>(QStringLiteral("Slider1"))->value(), c.speed);
     EXPECT_EQ(control<QAction>(QStringLiteral("mnuAutomatico"))->isChecked(), c.automatic);
     EXPECT_EQ(control<QAction>(QStringLiteral("mnuNormale"))->isChecked(), !c.automatic);

@@ -1,7 +1,7 @@
 #include "support/MainWindowFixture.h"
 
+#include "notation/StaffPositions.h"
 #include "platform/WavePlayer.h"
-#include "reading/StaffPositions.h"
 #include "services/ExerciseScore.h"
 
 #include <QAction>
@@ -58,7 +58,7 @@ TEST_F(ExerciseTest, ThreeWrongAnswersThenTheRightOne)
     EXPECT_DOUBLE_EQ(bar.bottom(), full.bottom());
     ASSERT_EQ(t.wave.sounds.size(), 3u);
     for (const auto& sound : t.wave.sounds)
-        EXPECT_EQ(sound, (RecordingWavePlayer::Played{t.state.SoundFolder + "rko.wav", WavePlayer::AnswerSound,
+        EXPECT_EQ(sound, (RecordingWavePlayer::Played{t.state.folders.SoundFolder + "rko.wav", WavePlayer::AnswerSound,
                              WavePlayer::Outcome::Played}));
     // the right answer brings the next note
     ASSERT_EQ(notesOnShow().size(), 1u);

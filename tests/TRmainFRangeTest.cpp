@@ -1,7 +1,7 @@
 #include "support/MainWindowFixture.h"
 
-#include "platform/DesignCanvas.h"
-#include "reading/StaffLayout.h"
+#include "notation/StaffLayout.h"
+#include "ui/DesignCanvas.h"
 
 #include <QComboBox>
 #include <QPushButton>

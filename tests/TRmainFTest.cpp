@@ -1,7 +1,7 @@
 #include "support/MainWindowFixture.h"
 
+#include "notation/StaffPositions.h"
 #include "platform/WavePlayer.h"
-#include "reading/StaffPositions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,7 +36,7 @@ void ExpectEvents(const std::vector<Event>& actual, const std::vector<Event>& ex
 
 TEST_F(MainWindowTest, FirstActivationOpensTheMapperAndPlaysTheStartUpPhrase)
 {
-    t.state.CurrentInstrument = 16;
+    t.state.instruments.CurrentInstrument = 16;
 
     window->Form_Activate();
 
@@ -77,7 +77,7 @@ TEST_F(MainWindowTest, OutputThatWillNotOpenLeavesTheWindowWorkingWithoutSound)
     window->Form_Activate();
 
     EXPECT_TRUE(t.midiDevices.events().empty());
-    EXPECT_EQ(t.state.MidiOutHandle, 0);
+    EXPECT_EQ(t.state.midi.MidiOutHandle, 0);
     ASSERT_EQ(t.dialogs.messages().size(), 1); // not tried again
     EXPECT_TRUE(t.dialogs.messages()[0].startsWith(QStringLiteral("Operation:Open")));
     EXPECT_TRUE(control(QStringLiteral("Start"))->isEnabled());
@@ -85,7 +85,7 @@ TEST_F(MainWindowTest, OutputThatWillNotOpenLeavesTheWindowWorkingWithoutSound)
 
 TEST_F(MainWindowTest, ActivationTicksTheNoteNamesChosenElsewhereButKeepsTheButtons)
 {
-    t.state.EnglishNoteNames = true;
+    t.state.language.EnglishNoteNames = true;
 
     window->Form_Activate();
 
@@ -97,15 +97,15 @@ TEST_F(MainWindowTest, ActivationTicksTheNoteNamesChosenElsewhereButKeepsTheButt
 TEST_F(MainWindowTest, ClosingIsRefusedWhileTheMetronomeRuns)
 {
     window->Form_Activate();
-    t.state.MetronomeRunning = true;
+    t.state.metronome.MetronomeRunning = true;
 
     EXPECT_FALSE(window->close());
-    EXPECT_NE(t.state.MidiOutHandle, 0);
+    EXPECT_NE(t.state.midi.MidiOutHandle, 0);
     EXPECT_EQ(t.midiDevices.events().back().kind, Event::Message);
 
-    t.state.MetronomeRunning = false;
+    t.state.metronome.MetronomeRunning = false;
     EXPECT_TRUE(window->close());
-    EXPECT_EQ(t.state.MidiOutHandle, 0);
+    EXPECT_EQ(t.state.midi.MidiOutHandle, 0);
     EXPECT_EQ(t.midiDevices.events().back().kind, Event::Close);
 }
 
@@ -132,7 +132,7 @@ TEST_F(MainWindowTest, ExitLabelAndMenuCloseTheWindowThroughItsUnload)
         window->Form_Activate();
         exit();
         EXPECT_FALSE(window->isVisible());
-        EXPECT_EQ(t.state.MidiOutHandle, 0);
+        EXPECT_EQ(t.state.midi.MidiOutHandle, 0);
     }
 }
 
@@ -198,7 +198,7 @@ TEST_P(MainWindowLanguageTest, LanguageMenuSwitchesTableHelpNamesAndSetting)
 {
     const LanguageCase c = GetParam();
     t.writeSettings({{"Language", "xx"}});
-    t.state.EnglishNoteNames = !c.english;
+    t.state.language.EnglishNoteNames = !c.english;
     choosePreset(0);
     window->Start_Click();
     window->JudgeAnswer(FindStaffNote(window->I)->answer);
@@ -207,9 +207,9 @@ TEST_P(MainWindowLanguageTest, LanguageMenuSwitchesTableHelpNamesAndSetting)
 
     (window.get()->*c.choose)();
 
-    EXPECT_EQ(t.state.EnglishNoteNames, c.english);
-    EXPECT_EQ(t.state.LanguageFilePath, t.ctx.programPath(QString::fromLatin1(c.table)));
-    EXPECT_EQ(t.state.HelpFile, t.ctx.programPath(QString::fromLatin1(c.help)));
+    EXPECT_EQ(t.state.language.EnglishNoteNames, c.english);
+    EXPECT_EQ(t.state.language.LanguageFilePath, t.ctx.programPath(QString::fromLatin1(c.table)));
+    EXPECT_EQ(t.state.language.HelpFile, t.ctx.programPath(QString::fromLatin1(c.help)));
     EXPECT_EQ(QSettings(t.settingsPath(), QSettings::IniFormat).value("Language").toString(), c.value);
     EXPECT_EQ(control<QPushButton>(QStringLiteral("pdo"))->text(), QString::fromLatin1(c.firstAnswer));
     EXPECT_EQ(control<QAction>(QStringLiteral("Nominote2"))->isChecked(), c.english);
@@ -226,14 +226,14 @@ INSTANTIATE_TEST_SUITE_P(Languages, MainWindowLanguageTest,
 TEST_F(MainWindowTest, NoteNameMenusSetCaptionsTicksAndTheFlag)
 {
     window->Nominote2_Click();
-    EXPECT_TRUE(t.state.EnglishNoteNames);
+    EXPECT_TRUE(t.state.language.EnglishNoteNames);
     QStringList captions;
     for (const char* name : {"pdo", "pre", "pmi", "pfa", "psol", "pla", "psi"})
         captions << control<QPushButton>(QString::fromLatin1(name))->text();
     EXPECT_EQ(captions, QStringList({"C", "D", "E", "F", "G", "A", "B"}));
 
     window->Nominote1_Click();
-    EXPECT_FALSE(t.state.EnglishNoteNames);
+    EXPECT_FALSE(t.state.language.EnglishNoteNames);
     EXPECT_EQ(control<QPushButton>(QStringLiteral("psol"))->text(), QStringLiteral("SOL"));
     EXPECT_TRUE(control<QAction>(QStringLiteral("Nominote1"))->isChecked());
     EXPECT_FALSE(control<QAction>(QStringLiteral("Nominote2"))->isChecked());
@@ -252,7 +252,7 @@ TEST_F(MainWindowTest, GenericSoundPlaysTheWaveInsteadOfTheNote)
     EXPECT_TRUE(generic->isChecked());
     EXPECT_TRUE(channelOneNotes().empty());
     ASSERT_EQ(t.wave.sounds.size(), 1u);
-    EXPECT_EQ(t.wave.sounds[0].path, t.state.SoundFolder + "rok.wav");
+    EXPECT_EQ(t.wave.sounds[0].path, t.state.folders.SoundFolder + "rok.wav");
     EXPECT_EQ(t.wave.sounds[0].flags, WavePlayer::NoteSound);
 
     emit noteSound->aboutToShow();
@@ -274,7 +274,7 @@ TEST_F(MainWindowTest, PianoAndOrganChangeTheInstrumentOnChannelZeroOnly)
     for (const auto& c : cases) {
         t.midiDevices.clear();
         control<QAction>(QString::fromLatin1(c.item))->trigger();
-        EXPECT_EQ(t.state.CurrentInstrument, c.program);
+        EXPECT_EQ(t.state.instruments.CurrentInstrument, c.program);
         ASSERT_EQ(t.midiDevices.messages().size(), 1u);
         EXPECT_EQ(t.midiDevices.messages()[0].value, Packed(0xC0, c.program, 0));
     }
@@ -301,7 +301,7 @@ TEST_F(MainWindowTest, HelpOpensAtTheWindowsContext)
     QTest::mouseClick(control(QStringLiteral("ToolButton7")), Qt::LeftButton);
     control<QAction>(QStringLiteral("mnuAiuto"))->trigger();
 
-    const RecordingHelpViewer::Request request{t.state.HelpFile, 2};
+    const RecordingHelpViewer::Request request{t.state.language.HelpFile, 2};
     EXPECT_EQ(t.help.requests, (std::vector<RecordingHelpViewer::Request>{request, request}));
 }
 
@@ -343,7 +343,7 @@ TEST_F(MainWindowTest, HoverLooksPassFromImageToImageAndEndOnTheBackground)
 
     window->ToolButton1_MouseMove();
     EXPECT_EQ(designRect(QStringLiteral("ToolButton1")).topLeft(), first.topLeft() + shift);
-    EXPECT_EQ(t.state.HoverControlName, QStringLiteral("toolbutton1"));
+    EXPECT_EQ(t.state.hover.HoverControlName, QStringLiteral("toolbutton1"));
 
     window->ToolButton2_MouseMove();
     EXPECT_EQ(designRect(QStringLiteral("ToolButton1")).topLeft(), first.topLeft());
@@ -351,8 +351,8 @@ TEST_F(MainWindowTest, HoverLooksPassFromImageToImageAndEndOnTheBackground)
 
     window->Form_MouseMove();
     EXPECT_EQ(designRect(QStringLiteral("ToolButton2")).topLeft(), second.topLeft());
-    EXPECT_EQ(t.state.HoverControlName, QString());
-    EXPECT_FALSE(t.state.HoverActive);
+    EXPECT_EQ(t.state.hover.HoverControlName, QString());
+    EXPECT_FALSE(t.state.hover.HoverActive);
 }
 
 TEST_F(MainWindowTest, ExitLabelTurnsRedUnderTheMouseAndBlueAgainOnTheBackground)

@@ -1,4 +1,4 @@
-#include "platform/WavePlayer.h"
+#include "platform/desktop/SdlWavePlayer.h"
 
 #include "support/TestContext.h"
 

@@ -1,7 +1,7 @@
-#include "services/WindowLooks.h"
+#include "ui/WindowLooks.h"
 
-#include "app/ProgramState.h"
-#include "platform/DesignCanvas.h"
+#include "core/ProgramState.h"
+#include "ui/DesignCanvas.h"
 
 #include <QImage>
 #include <QLabel>
@@ -171,7 +171,7 @@ struct HoverTest : ::testing::Test {
 
     QColor labelColour() const { return label->palette().color(QPalette::WindowText); }
 
-    ProgramState state;
+    HoverState hover;
     DesignCanvas canvas{4500, 3000};
     QWidget* first = new QWidget(&canvas);
     QWidget* second = new QWidget(&canvas);
@@ -181,48 +181,48 @@ struct HoverTest : ::testing::Test {
 
 TEST_F(HoverTest, SecondImageWaitsAndOutPutsBackTheFirst)
 {
-    SetImageButtonHover(state, first, "over");
-    SetImageButtonHover(state, second, "over");
+    SetImageButtonHover(hover, first, "over");
+    SetImageButtonHover(hover, second, "over");
 
     EXPECT_EQ(canvas.designRect(first).topLeft(), QPointF(1510, 1510));
     EXPECT_EQ(canvas.designRect(second).topLeft(), QPointF(2250, 1500));
-    EXPECT_TRUE(state.HoverActive);
-    EXPECT_EQ(state.HoverImage, first);
-    EXPECT_EQ(state.HoverSavedTop, 1500);
-    EXPECT_EQ(state.HoverSavedLeft, 1500);
+    EXPECT_TRUE(hover.HoverActive);
+    EXPECT_EQ(hover.HoverImage, first);
+    EXPECT_EQ(hover.HoverSavedTop, 1500);
+    EXPECT_EQ(hover.HoverSavedLeft, 1500);
 
-    SetImageButtonHover(state, second, "out");
+    SetImageButtonHover(hover, second, "out");
 
     EXPECT_EQ(canvas.designRect(first).topLeft(), QPointF(1500, 1500));
     EXPECT_EQ(canvas.designRect(second).topLeft(), QPointF(2250, 1500));
-    EXPECT_FALSE(state.HoverActive);
+    EXPECT_FALSE(hover.HoverActive);
 
-    SetImageButtonHover(state, second, "over");
+    SetImageButtonHover(hover, second, "over");
     EXPECT_EQ(canvas.designRect(second).topLeft(), QPointF(2260, 1510));
 }
 
 TEST_F(HoverTest, LabelButtonShiftsAndRecolours)
 {
-    SetLabelButtonHover(state, picture, label, "out", 255);
+    SetLabelButtonHover(hover, picture, label, "out", 255);
     EXPECT_EQ(canvas.designRect(picture).topLeft(), QPointF(600, 2400));
     EXPECT_EQ(labelColour(), QColor(Qt::blue));
 
-    SetLabelButtonHover(state, picture, label, "over", 255);
+    SetLabelButtonHover(hover, picture, label, "over", 255);
     EXPECT_EQ(canvas.designRect(picture).topLeft(), QPointF(610, 2410));
     EXPECT_EQ(labelColour(), QColor(255, 0, 0));
-    EXPECT_TRUE(state.HoverActive);
+    EXPECT_TRUE(hover.HoverActive);
 
     // the look is taken: neither the same button nor an image moves again
-    SetLabelButtonHover(state, picture, label, "over", 40448);
-    SetImageButtonHover(state, first, "over");
+    SetLabelButtonHover(hover, picture, label, "over", 40448);
+    SetImageButtonHover(hover, first, "over");
     EXPECT_EQ(canvas.designRect(picture).topLeft(), QPointF(610, 2410));
     EXPECT_EQ(labelColour(), QColor(255, 0, 0));
     EXPECT_EQ(canvas.designRect(first).topLeft(), QPointF(1500, 1500));
 
-    SetLabelButtonHover(state, picture, label, "out", 0xFF0000);
+    SetLabelButtonHover(hover, picture, label, "out", 0xFF0000);
     EXPECT_EQ(canvas.designRect(picture).topLeft(), QPointF(600, 2400));
     EXPECT_EQ(labelColour(), QColor(0, 0, 255));
-    EXPECT_FALSE(state.HoverActive);
+    EXPECT_FALSE(hover.HoverActive);
 }
 
 TEST_F(HoverTest, ImageOfADestroyedWindowIsForgotten)
@@ -230,15 +230,15 @@ TEST_F(HoverTest, ImageOfADestroyedWindowIsForgotten)
     auto window = std::make_unique<QWidget>();
     auto* gone = new QWidget(window.get());
     gone->move(40, 40);
-    SetImageButtonHover(state, gone, "over");
+    SetImageButtonHover(hover, gone, "over");
     EXPECT_EQ(gone->pos(), QPoint(41, 41)); // outside a canvas: one pixel, the nearest to 10 twips
 
     window.reset();
-    SetImageButtonHover(state, first, "out");
+    SetImageButtonHover(hover, first, "out");
 
-    EXPECT_FALSE(state.HoverActive);
+    EXPECT_FALSE(hover.HoverActive);
     EXPECT_EQ(canvas.designRect(first).topLeft(), QPointF(1500, 1500));
-    SetImageButtonHover(state, first, "over");
+    SetImageButtonHover(hover, first, "over");
     EXPECT_EQ(canvas.designRect(first).topLeft(), QPointF(1510, 1510));
 }
 

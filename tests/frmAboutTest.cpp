@@ -42,7 +42,7 @@ TEST_F(AboutTest, WithoutALanguageTableTheVersionLineEndsAtTheDash)
 
 TEST_F(AboutTest, VersionLineEndsWithTheLanguagesSuffix)
 {
-    t.state.Texts.VersionSuffix = "Versione italiana";
+    t.state.language.Texts.VersionSuffix = "Versione italiana";
 
     const auto box = openBox();
 
@@ -52,13 +52,13 @@ TEST_F(AboutTest, VersionLineEndsWithTheLanguagesSuffix)
 
 TEST_F(AboutTest, LanguageTableGivesTheSuffixAndTheDescription)
 {
-    t.state.LanguageFilePath = t.ctx.programPath("langen.csv");
+    t.state.language.LanguageFilePath = t.ctx.programPath("langen.csv");
 
     const auto box = openBox();
 
     EXPECT_EQ(text(*box, "lblVersion"),
-        VersionLine(version::Major, version::Minor, version::Revision, t.state.Texts.VersionSuffix));
-    EXPECT_FALSE(t.state.Texts.VersionSuffix.isEmpty());
+        VersionLine(version::Major, version::Minor, version::Revision, t.state.language.Texts.VersionSuffix));
+    EXPECT_FALSE(t.state.language.Texts.VersionSuffix.isEmpty());
     const QString description = box->findChild<QPlainTextEdit*>("Text2")->toPlainText();
     EXPECT_TRUE(description.endsWith(QString("\n") + about_text::MakerLine1 + "\n\n" + about_text::MakerLine2))
         << description.toStdString();

@@ -1,4 +1,4 @@
-#include "reading/frmConfMetro.h"
+#include "metronome/frmConfMetro.h"
 #include "support/TestContext.h"
 
 #include <QComboBox>
@@ -25,15 +25,15 @@ struct frmConfMetroTest : ::testing::Test {
     frmConfMetroTest()
     {
         // The metronome's state after the main window has loaded.
-        t.state.AccentKeyA = 76;
-        t.state.AccentKeyB = 85;
-        t.state.AccentKeyC = 33;
-        t.state.AccentListIndexA = 8;
-        t.state.AccentListIndexB = 9;
-        t.state.AccentListIndexC = 1;
-        t.state.AccentPattern = "ab";
-        t.state.TimeSignature = "2/4";
-        t.state.LanguageFilePath = t.ctx.programPath("langen.csv");
+        t.state.metronome.AccentKeyA = 76;
+        t.state.metronome.AccentKeyB = 85;
+        t.state.metronome.AccentKeyC = 33;
+        t.state.metronome.AccentListIndexA = 8;
+        t.state.metronome.AccentListIndexB = 9;
+        t.state.metronome.AccentListIndexC = 1;
+        t.state.metronome.AccentPattern = "ab";
+        t.state.metronome.TimeSignature = "2/4";
+        t.state.language.LanguageFilePath = t.ctx.programPath("langen.csv");
         dialog.Form_Load();
     }
 
@@ -76,7 +76,7 @@ TEST_F(frmConfMetroTest, OpensWithTheStoredChoicesInTheLanguageSilently)
     EXPECT_EQ(opened.windowTitle(), "Metronome settings");
     EXPECT_EQ(opened.findChild<QLabel*>("Label3")->text(), "Custom patterns");
     EXPECT_TRUE(opened.findChild<QPlainTextEdit*>("Text1")->toPlainText().startsWith(
-        t.state.Texts.MetroHelpText1));
+        t.state.language.Texts.MetroHelpText1));
     EXPECT_TRUE(t.dialogs.shown().empty());
 }
 
@@ -84,8 +84,8 @@ struct KeyListCase {
     const char* list;
     const char* letter;
     int firstKey;
-    int ProgramState::*key;
-    int ProgramState::*position;
+    int MetronomeState::*key;
+    int MetronomeState::*position;
 };
 
 void PrintTo(const KeyListCase& c, std::ostream* os) { *os << c.list; }
@@ -100,7 +100,7 @@ TEST_P(frmConfMetroKeyTest, ChoosingAKeyPlaysItAndKeepsItWhateverClosesTheWindow
 
     QTest::keyClick(control<QComboBox>(c.list), Qt::Key_Home);
 
-    EXPECT_EQ(t.state.*c.key, c.firstKey);
+    EXPECT_EQ(t.state.metronome.*c.key, c.firstKey);
     const std::vector<std::uint32_t> preview{noteOn(1, 60, 0), noteOn(10, c.firstKey, 127)};
     EXPECT_EQ(sentValues(), preview);
 
@@ -109,14 +109,14 @@ TEST_P(frmConfMetroKeyTest, ChoosingAKeyPlaysItAndKeepsItWhateverClosesTheWindow
     EXPECT_EQ(sentValues(), preview);
 
     dialog.close();
-    EXPECT_EQ(t.state.*c.key, c.firstKey);
-    EXPECT_EQ(t.state.*c.position, 0);
+    EXPECT_EQ(t.state.metronome.*c.key, c.firstKey);
+    EXPECT_EQ(t.state.metronome.*c.position, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, frmConfMetroKeyTest,
-    ::testing::Values(KeyListCase{"InstrA", "lblA", 38, &ProgramState::AccentKeyA, &ProgramState::AccentListIndexA},
-        KeyListCase{"InstrB1", "lblB1", 27, &ProgramState::AccentKeyB, &ProgramState::AccentListIndexB},
-        KeyListCase{"InstrC", "lblC", 31, &ProgramState::AccentKeyC, &ProgramState::AccentListIndexC}));
+    ::testing::Values(KeyListCase{"InstrA", "lblA", 38, &MetronomeState::AccentKeyA, &MetronomeState::AccentListIndexA},
+        KeyListCase{"InstrB1", "lblB1", 27, &MetronomeState::AccentKeyB, &MetronomeState::AccentListIndexB},
+        KeyListCase{"InstrC", "lblC", 31, &MetronomeState::AccentKeyC, &MetronomeState::AccentListIndexC}));
 
 TEST_F(frmConfMetroTest, PatternBoxTakesOnlyABCAndBackspaceFoldingCapitalsUpToTwentyLetters)
 {
@@ -151,13 +151,13 @@ class frmConfMetroClosingTest : public frmConfMetroTest, public ::testing::WithP
 TEST_P(frmConfMetroClosingTest, StoresThePatternAndItsTimeSignature)
 {
     const ClosingCase c = GetParam();
-    t.state.TimeSignature = "6/8";
+    t.state.metronome.TimeSignature = "6/8";
 
     c.choose(*this);
     c.close(dialog);
 
-    EXPECT_EQ(t.state.AccentPattern, c.pattern);
-    EXPECT_EQ(t.state.TimeSignature, c.timeSignature);
+    EXPECT_EQ(t.state.metronome.AccentPattern, c.pattern);
+    EXPECT_EQ(t.state.metronome.TimeSignature, c.timeSignature);
     EXPECT_FALSE(dialog.isVisible());
 }
 
@@ -205,7 +205,7 @@ TEST_F(frmConfMetroTest, TestPlaysEachLetterEightTenthsAfterAResetAtFullVelocity
 {
     ASSERT_TRUE(t.midi.OpenMidiOut(-1));
     t.midiDevices.clear();
-    t.state.MetronomeVelocity = 40;
+    t.state.metronome.MetronomeVelocity = 40;
     pattern()->setText("abxc");
 
     QTest::mouseClick(control<QPushButton>("cmdTest"), Qt::LeftButton);
@@ -221,7 +221,7 @@ TEST_F(frmConfMetroTest, TestPlaysEachLetterEightTenthsAfterAResetAtFullVelocity
         EXPECT_NEAR(heard[i].first, expected[i].first, 1e-9) << i;
         EXPECT_EQ(heard[i].second, expected[i].second) << i;
     }
-    EXPECT_EQ(t.state.BeatKey, 33);
+    EXPECT_EQ(t.state.metronome.BeatKey, 33);
 }
 
 TEST_F(frmConfMetroTest, WithoutOutputPreviewsAndTestAreSilentButTheTestStillSetsTheBeat)
@@ -234,13 +234,13 @@ TEST_F(frmConfMetroTest, WithoutOutputPreviewsAndTestAreSilentButTheTestStillSet
     EXPECT_TRUE(t.midiDevices.events().empty());
     EXPECT_TRUE(t.dialogs.shown().empty());
     EXPECT_EQ(t.clock.now(), 0.0);
-    EXPECT_EQ(t.state.BeatKey, 33);
-    EXPECT_EQ(t.state.BeatLightColor, 0xFF0000);
+    EXPECT_EQ(t.state.metronome.BeatKey, 33);
+    EXPECT_EQ(t.state.metronome.BeatLightColor, 0xFF0000);
 
     pattern()->clear();
-    t.state.BeatKey = 0;
+    t.state.metronome.BeatKey = 0;
     dialog.cmdTest_Click();
-    EXPECT_EQ(t.state.BeatKey, 0);
+    EXPECT_EQ(t.state.metronome.BeatKey, 0);
 }
 
 } // namespace

@@ -61,7 +61,7 @@ struct frmMidiTestTest : ::testing::Test {
 
 TEST_F(frmMidiTestTest, ActivationListsTheMapperFirstAndReopensIt)
 {
-    t.state.CurrentInstrument = 19;
+    t.state.instruments.CurrentInstrument = 19;
     frmMidiTest dialog(t.ctx);
     showActive(dialog);
 
@@ -73,13 +73,13 @@ TEST_F(frmMidiTestTest, ActivationListsTheMapperFirstAndReopensIt)
     EXPECT_EQ(control<QScrollBar>(dialog, "InstrS")->value(), 19);
     EXPECT_EQ(t.midiDevices.openedDevices(), std::vector<int>{-1});
     EXPECT_EQ(sentValues(), std::vector<std::uint32_t>{ProgramOnChannel0(19)});
-    EXPECT_EQ(t.state.CurrentInstrument, 19);
+    EXPECT_EQ(t.state.instruments.CurrentInstrument, 19);
     EXPECT_TRUE(t.dialogs.shown().empty());
 }
 
 TEST_F(frmMidiTestTest, ClickedDeviceServesUntilTheNextOpening)
 {
-    t.state.CurrentInstrument = 16;
+    t.state.instruments.CurrentInstrument = 16;
     {
         frmMidiTest dialog(t.ctx);
         showActive(dialog);
@@ -110,7 +110,7 @@ TEST_F(frmMidiTestTest, ScrollBarChangesTheMainInstrumentAtOnce)
 
     control<QScrollBar>(dialog, "InstrS")->setValue(40);
 
-    EXPECT_EQ(t.state.CurrentInstrument, 40);
+    EXPECT_EQ(t.state.instruments.CurrentInstrument, 40);
     EXPECT_EQ(caption(dialog, "lblInstr"), "40");
     EXPECT_EQ(sentValues(), std::vector<std::uint32_t>{ProgramOnChannel0(40)});
 }
@@ -118,13 +118,13 @@ TEST_F(frmMidiTestTest, ScrollBarChangesTheMainInstrumentAtOnce)
 TEST_F(frmMidiTestTest, InstrumentsBeyondTheScrollBarAreKept)
 {
     for (const int program : {126, 127}) {
-        t.state.CurrentInstrument = program;
+        t.state.instruments.CurrentInstrument = program;
         t.midiDevices.clear();
         frmMidiTest dialog(t.ctx);
         showActive(dialog);
         clickItem(dialog, 2);
 
-        EXPECT_EQ(t.state.CurrentInstrument, program);
+        EXPECT_EQ(t.state.instruments.CurrentInstrument, program);
         EXPECT_EQ(caption(dialog, "lblInstr"), QString::number(program));
         EXPECT_EQ(control<QScrollBar>(dialog, "InstrS")->value(), 125);
         EXPECT_EQ(sentValues(), (std::vector<std::uint32_t>{ProgramOnChannel0(program), ProgramOnChannel0(program)}));
@@ -196,7 +196,7 @@ TEST_F(frmMidiTestTest, DeviceThatFailsToOpenLeavesTheProgramWithoutOutput)
     clickItem(dialog, 2);
 
     EXPECT_EQ(caption(dialog, "lblDevID"), "Dev. ID: 1");
-    EXPECT_EQ(t.state.MidiOutHandle, 0);
+    EXPECT_EQ(t.state.midi.MidiOutHandle, 0);
     ASSERT_EQ(t.dialogs.messages().size(), 1);
     EXPECT_TRUE(t.dialogs.messages()[0].startsWith("Operation:Open\r\n"));
 }

@@ -1,6 +1,6 @@
-#include "reading/StaffDrawing.h"
-#include "reading/TheoryCardPictures.h"
-#include "reading/frmOptions.h"
+#include "dialogs/TheoryCardPictures.h"
+#include "dialogs/frmOptions.h"
+#include "notation/StaffDrawing.h"
 #include "support/TestContext.h"
 
 #include <QGroupBox>

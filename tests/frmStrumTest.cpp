@@ -1,9 +1,9 @@
 #include "dialogs/frmStrum.h"
 
 #include "dialogs/ChooserHosts.h"
-#include "platform/BackColour.h"
-#include "platform/DesignCanvas.h"
 #include "support/TestContext.h"
+#include "ui/BackColour.h"
+#include "ui/DesignCanvas.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -65,7 +65,7 @@ struct FakeComposer : ComposerForChooser {
             t.clock.pumpEvents();
         }
         playing = false;
-        if (t.state.InstrumentChooserOpen && chooser)
+        if (t.state.windows.InstrumentChooserOpen && chooser)
             chooser->ShowPlaybackEnded();
     }
 
@@ -88,7 +88,7 @@ struct FakeEarTraining : EarTrainingForChooser {
 
     int Top() const override { return top; }
     // Keeps the instrument each save finds in place.
-    void SaveLastIntoSup() override { saved.push_back(t.state.EarTrainingInstrument); }
+    void SaveLastIntoSup() override { saved.push_back(t.state.instruments.EarTrainingInstrument); }
 
     TestContext& t;
     int top = 300;
@@ -104,12 +104,12 @@ struct frmStrumTest : ::testing::Test {
 
     void openComposer()
     {
-        t.state.ComposerOpen = true;
+        t.state.windows.ComposerOpen = true;
         t.ctx.chooserComposer = &composer;
     }
     void openEarTraining()
     {
-        t.state.EarTrainingOpen = true;
+        t.state.windows.EarTrainingOpen = true;
         t.ctx.chooserEarTraining = &earTraining;
     }
     std::unique_ptr<frmStrum> openChooser()
@@ -166,7 +166,7 @@ struct frmStrumTest : ::testing::Test {
 
 TEST_F(frmStrumTest, MainModeOpensOnTheMainInstrumentAndSendsIt)
 {
-    t.state.CurrentInstrument = 16;
+    t.state.instruments.CurrentInstrument = 16;
 
     const auto chooser = openChooser();
 
@@ -178,7 +178,7 @@ TEST_F(frmStrumTest, MainModeOpensOnTheMainInstrumentAndSendsIt)
     ASSERT_EQ(items->selectedItems().size(), 1);
     EXPECT_EQ(items->selectedItems()[0]->text(), "16 - Hammond Organ");
     EXPECT_EQ(sent(), std::vector<std::uint32_t>{ProgramChange(16, 0)});
-    EXPECT_TRUE(t.state.InstrumentChooserOpen);
+    EXPECT_TRUE(t.state.windows.InstrumentChooserOpen);
     EXPECT_FALSE(control(*chooser, "frmVoci")->isVisible());
     EXPECT_EQ(chooser->windowTitle(), "TemplateShape");
 }
@@ -190,7 +190,7 @@ TEST_F(frmStrumTest, MainModeClickChangesTheMainInstrumentOnChannel0)
 
     clickItem(*chooser, 40);
 
-    EXPECT_EQ(t.state.CurrentInstrument, 40);
+    EXPECT_EQ(t.state.instruments.CurrentInstrument, 40);
     EXPECT_EQ(sent(), std::vector<std::uint32_t>{ProgramChange(40, 0)});
 }
 
@@ -216,13 +216,13 @@ TEST_P(frmStrumClosingTest, ClosesAndClearsTheChooserState)
 {
     const auto chooser = openChooser();
     chooser->cmdEsci_MouseMove();
-    ASSERT_TRUE(t.state.HoverActive);
+    ASSERT_TRUE(t.state.hover.HoverActive);
 
     GetParam().attempt(*chooser);
 
     EXPECT_FALSE(chooser->isVisible());
-    EXPECT_FALSE(t.state.InstrumentChooserOpen);
-    EXPECT_FALSE(t.state.HoverActive);
+    EXPECT_FALSE(t.state.windows.InstrumentChooserOpen);
+    EXPECT_FALSE(t.state.hover.HoverActive);
 }
 
 // While the composer plays, every way of closing is refused and the test phrase stays silent;
@@ -249,11 +249,11 @@ TEST_P(frmStrumClosingTest, RefusedWhileTheComposerPlays)
     EXPECT_TRUE(notesSounded().empty());
     EXPECT_EQ(composer.playCalls, 1);
     EXPECT_EQ(caption(*chooser, "cmdPlaySstru"), "Play");
-    EXPECT_TRUE(t.state.InstrumentChooserOpen);
+    EXPECT_TRUE(t.state.windows.InstrumentChooserOpen);
 
     GetParam().attempt(*chooser);
     EXPECT_FALSE(chooser->isVisible());
-    EXPECT_FALSE(t.state.InstrumentChooserOpen);
+    EXPECT_FALSE(t.state.windows.InstrumentChooserOpen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, frmStrumClosingTest, ::testing::ValuesIn(Closings));
@@ -294,9 +294,9 @@ TEST_F(frmStrumTest, EarTrainingModeStoresSendsAndSavesThePitchSettings)
 {
     for (const bool pitchExercise : {true, false}) {
         SCOPED_TRACE(pitchExercise ? "pitch exercise" : "another exercise");
-        t.state.CurrentInstrument = 5;
-        t.state.EarTrainingInstrument = 33;
-        t.state.PitchExerciseSelected = pitchExercise;
+        t.state.instruments.CurrentInstrument = 5;
+        t.state.instruments.EarTrainingInstrument = 33;
+        t.state.windows.PitchExerciseSelected = pitchExercise;
         openEarTraining();
         earTraining.saved.clear();
         t.midiDevices.clear();
@@ -304,8 +304,8 @@ TEST_F(frmStrumTest, EarTrainingModeStoresSendsAndSavesThePitchSettings)
         const auto chooser = openChooser();
         clickItem(*chooser, 56);
 
-        EXPECT_EQ(t.state.EarTrainingInstrument, 56);
-        EXPECT_EQ(t.state.CurrentInstrument, 5);
+        EXPECT_EQ(t.state.instruments.EarTrainingInstrument, 56);
+        EXPECT_EQ(t.state.instruments.CurrentInstrument, 5);
         EXPECT_EQ(sent(), (std::vector<std::uint32_t>{ProgramChange(33, 0), ProgramChange(56, 0)}));
         EXPECT_EQ(earTraining.saved, (pitchExercise ? std::vector<int>{33, 56} : std::vector<int>{}));
     }
@@ -313,9 +313,9 @@ TEST_F(frmStrumTest, EarTrainingModeStoresSendsAndSavesThePitchSettings)
 
 TEST_F(frmStrumTest, ComposerModeOpensOnTheActiveVoice)
 {
-    t.state.Texts.ContraltoVoiceTip = "Click to enter the alto";
-    t.state.Texts.TenoreVoiceTip = "Click to enter the tenor";
-    t.state.CurrentInstrument = 5;
+    t.state.language.Texts.ContraltoVoiceTip = "Click to enter the alto";
+    t.state.language.Texts.TenoreVoiceTip = "Click to enter the tenor";
+    t.state.instruments.CurrentInstrument = 5;
     openComposer();
     composer.voice = "tenore";
     composer.programs = {0, 19, 42, 70};
@@ -335,7 +335,7 @@ TEST_F(frmStrumTest, ComposerModeOpensOnTheActiveVoice)
     EXPECT_EQ(composer.voice, "tenore");
     EXPECT_EQ(composer.chosen, std::vector<int>{42});
     EXPECT_EQ(composer.voicesClicked, std::vector<int>{2});
-    EXPECT_EQ(t.state.CurrentInstrument, 5);
+    EXPECT_EQ(t.state.instruments.CurrentInstrument, 5);
     EXPECT_TRUE(sent().empty());
 }
 
@@ -451,7 +451,7 @@ class frmStrumOutOfRangeTest : public frmStrumTest, public ::testing::WithParamI
 TEST_P(frmStrumOutOfRangeTest, ChoosesNothingAndSendsNothing)
 {
     const OutOfRangeCase c = GetParam();
-    int& instrument = c.earTrainingOpen ? t.state.EarTrainingInstrument : t.state.CurrentInstrument;
+    int& instrument = c.earTrainingOpen ? t.state.instruments.EarTrainingInstrument : t.state.instruments.CurrentInstrument;
     instrument = c.program;
     if (c.earTrainingOpen)
         openEarTraining();
@@ -525,7 +525,7 @@ TEST_P(frmStrumHoverTest, OneLookAtATimeAndPutBackWhenLeft)
         GetParam().playRaised ? QColor(0, 158, 0) : QColor(0, 0, 255));
     EXPECT_EQ(control<QFrame>(*chooser, "cmdTest")->frameShape(),
         GetParam().testBordered ? QFrame::Box : QFrame::NoFrame);
-    EXPECT_EQ(t.state.HoverActive, GetParam().exitRaised || GetParam().playRaised);
+    EXPECT_EQ(t.state.hover.HoverActive, GetParam().exitRaised || GetParam().playRaised);
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, frmStrumHoverTest,
@@ -550,8 +550,8 @@ TEST_F(frmStrumTest, HoverLookIsClearedByTheWindowBackground)
     QTest::mouseMove(chooser.get(), QPoint(4, 100));
 
     EXPECT_EQ(DesignCanvas::of(exitPicture)->designRect(exitPicture).topLeft(), exitAt);
-    EXPECT_FALSE(t.state.HoverActive);
-    EXPECT_EQ(t.state.HoverControlName, "");
+    EXPECT_FALSE(t.state.hover.HoverActive);
+    EXPECT_EQ(t.state.hover.HoverControlName, "");
 }
 
 TEST_F(frmStrumTest, RoundedShapeOnTheGreenToYellowGradient)

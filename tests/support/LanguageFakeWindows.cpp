@@ -1,7 +1,7 @@
 #include "support/LanguageFakeWindows.h"
 
-#include "app/AppContext.h"
-#include "app/ProgramState.h"
+#include "core/AppContext.h"
+#include "core/ProgramState.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -91,7 +91,7 @@ std::unique_ptr<QWidget> makeFakeWindow(const QString& key)
 QString shownText(const AppContext& ctx, QWidget* window, const Target& target)
 {
     if (target.property == Property::Message)
-        return ctx.state.Texts.*target.message;
+        return ctx.state.language.Texts.*target.message;
     if (target.property == Property::WindowCaption)
         return window->windowTitle();
 

@@ -1,7 +1,7 @@
 #include "support/MainWindowFixture.h"
 
-#include "platform/DesignCanvas.h"
-#include "reading/StaffPositions.h"
+#include "notation/StaffPositions.h"
+#include "ui/DesignCanvas.h"
 
 #include <QComboBox>
 

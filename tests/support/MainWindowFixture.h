@@ -15,15 +15,15 @@
 struct MainWindowFixture : ::testing::Test {
     MainWindowFixture()
     {
-        t.state.LanguageFilePath = t.ctx.programPath(QStringLiteral("no-table.csv"));
-        t.state.SoundFolder = t.ctx.programPath(QStringLiteral("note/"));
-        t.state.HelpFile = t.ctx.programPath(QStringLiteral("varimbo.html"));
-        t.state.Texts.CorrectAnswersPrefix = QStringLiteral("Right: ");
-        t.state.Texts.WrongAnswersPrefix = QStringLiteral("Wrong: ");
-        t.state.Texts.AnswersGivenPrefix = QStringLiteral("Given: ");
-        t.state.Texts.PercentCorrectPrefix = QStringLiteral("Percent: ");
-        t.state.Texts.TimeTakenPrefix = QStringLiteral("Time: ");
-        t.state.Texts.SpeedPrefix = QStringLiteral("Speed: ");
+        t.state.language.LanguageFilePath = t.ctx.programPath(QStringLiteral("no-table.csv"));
+        t.state.folders.SoundFolder = t.ctx.programPath(QStringLiteral("note/"));
+        t.state.language.HelpFile = t.ctx.programPath(QStringLiteral("varimbo.html"));
+        t.state.language.Texts.CorrectAnswersPrefix = QStringLiteral("Right: ");
+        t.state.language.Texts.WrongAnswersPrefix = QStringLiteral("Wrong: ");
+        t.state.language.Texts.AnswersGivenPrefix = QStringLiteral("Given: ");
+        t.state.language.Texts.PercentCorrectPrefix = QStringLiteral("Percent: ");
+        t.state.language.Texts.TimeTakenPrefix = QStringLiteral("Time: ");
+        t.state.language.Texts.SpeedPrefix = QStringLiteral("Speed: ");
         reopenWith(QStringLiteral("43;53;0;30;n"));
     }
 

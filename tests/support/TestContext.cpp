@@ -6,7 +6,7 @@
 TestContext::TestContext()
     : settings(home.path() + QStringLiteral("/settings.ini"), dialogs)
     , midiDevices(clock)
-    , midi(state, dialogs, midiDevices)
+    , midi(state.midi, dialogs, midiDevices)
     , keys(QCoreApplication::instance())
     , ctx{state, clock, dialogs, settings, help, wave,
           QCoreApplication::applicationDirPath() + QLatin1Char('/'), midi, random, keys}

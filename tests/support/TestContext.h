@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/AppContext.h"
-#include "app/ProgramState.h"
+#include "core/AppContext.h"
+#include "core/ProgramState.h"
 #include "platform/KeyTracker.h"
-#include "platform/MidiRecorder.h"
-#include "platform/VirtualClock.h"
+#include "platform/virtual/MidiRecorder.h"
+#include "platform/virtual/VirtualClock.h"
 #include "services/MidiOut.h"
 #include "services/RandomGenerator.h"
 #include "services/SettingsStore.h"

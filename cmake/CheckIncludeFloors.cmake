@@ -1,0 +1,45 @@
+# Names every include of a program file that reaches a folder above the file's own floor, or a
+# folder on no floor, and fails when there is one. Tests and benchmarks are not checked.
+#   cmake -DSOURCE_DIR=<the tree> -P CheckIncludeFloors.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/ProgramFloors.cmake)
+
+if(NOT IS_DIRECTORY "${SOURCE_DIR}")
+  message(FATAL_ERROR "SOURCE_DIR \"${SOURCE_DIR}\" is no folder")
+endif()
+
+set(folders)
+foreach(entry ${PROGRAM_FLOORS})
+  string(REPLACE "=" ";" pair ${entry})
+  list(GET pair 0 folder)
+  list(GET pair 1 floor)
+  set(floor_of_${folder} ${floor})
+  list(APPEND folders ${folder})
+endforeach()
+
+set(checked 0)
+set(faults 0)
+foreach(folder ${folders})
+  file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
+  list(SORT files)
+  foreach(file ${files})
+    math(EXPR checked "${checked} + 1")
+    file(STRINGS ${SOURCE_DIR}/${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+/[^\"]+\"")
+    foreach(line ${includes})
+      string(REGEX REPLACE "^[^\"]*\"([^\"]+)\".*$" "\\1" header "${line}")
+      string(REGEX REPLACE "/.*$" "" target "${header}")
+      if(NOT DEFINED floor_of_${target})
+        message(NOTICE "${file}: includes \"${header}\": ${target}/ stands on no floor")
+        math(EXPR faults "${faults} + 1")
+      elseif(floor_of_${target} GREATER floor_of_${folder})
+        message(NOTICE "${file}: includes \"${header}\": ${target}/ (floor ${floor_of_${target}}) "
+          "stands above ${folder}/ (floor ${floor_of_${folder}})")
+        math(EXPR faults "${faults} + 1")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(faults GREATER 0)
+  message(FATAL_ERROR "${faults} include(s) run up the floors")
+endif()
+message(STATUS "${checked} files keep to their floors")

@@ -1,0 +1,299 @@
+#include "metronome/frmConfMetro.h"
+
+#include "core/AppContext.h"
+#include "core/ProgramState.h"
+#include "metronome/Accents.h"
+#include "services/ExerciseNotes.h"
+#include "services/LanguageTable.h"
+#include "services/MidiOut.h"
+#include "ui/BackColour.h"
+#include "ui/ClickLabel.h"
+#include "ui/DesignCanvas.h"
+#include "ui/WindowLooks.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QStringList KeysA{"38", "40", "46", "49", "53", "61", "65", "66", "76", "77", "81"};
+const QStringList KeysB{"27", "35", "36", "45", "48", "54", "69", "75", "82", "85"};
+const QStringList KeysC{"31", "33", "34", "37", "42", "43", "44", "51"};
+const QStringList Presets{"abcb", "abcbcb", "abcbcbcb"};
+const QStringList PresetTimeSignatures{"2/4", "3/4", "4/4"};
+
+// Each test click comes this long after the reset before it: 75 beats a minute.
+constexpr double TestBeatSeconds = 0.8;
+constexpr int PatternLength = 20;
+constexpr int TimeSignatureLength = 5;
+
+constexpr int Backspace = 8;
+
+const QString BuiltInHelp = QStringLiteral(
+    "Puoi comporre a piacere  una sequenza di pulsazioni (abc)  fino a \r\n"
+    "un massimo di 20 caratteri. Inserisci il tempo corrispondente nella \r\n"
+    "relativa casella.\r\n"
+    "\r\n"
+    "Clicca sulle lettere colorate per sentire il suono delle pulsazioni.\r\n");
+
+QComboBox* makeList(QWidget* parent, const char* name, const QStringList& items)
+{
+    auto* list = new QComboBox(parent);
+    list->setObjectName(QLatin1String(name));
+    list->addItems(items);
+    return list;
+}
+
+ClickLabel* makeLetter(QWidget* parent, const char* name, const char* letter, int backBgr)
+{
+    auto* label = new ClickLabel(QLatin1String(letter), parent);
+    label->setObjectName(QLatin1String(name));
+    label->setAlignment(Qt::AlignCenter);
+    SetBackColour(label, ColorFromBgr(backBgr));
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    label->setCursor(Qt::PointingHandCursor);
+    return label;
+}
+
+QLabel* makeHeading(QWidget* parent, const char* name, const char* text, const char* tip = nullptr)
+{
+    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    label->setObjectName(QLatin1String(name));
+    if (tip)
+        label->setToolTip(QString::fromUtf8(tip));
+    return label;
+}
+
+QLineEdit* makeBox(QWidget* parent, const char* name, int maxLength, const char* tip)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setMaxLength(maxLength);
+    box->setToolTip(QString::fromUtf8(tip));
+    return box;
+}
+
+} // namespace
+
+frmConfMetro::frmConfMetro(AppContext& context, QWidget* parent)
+    : Form<QDialog>(parent)
+    , ctx(context)
+{
+    setObjectName(QStringLiteral("frmConfMetro"));
+    setWindowTitle(QStringLiteral("Configurazione metronomo"));
+    buildControls();
+}
+
+void frmConfMetro::buildControls()
+{
+    auto* canvas = new DesignCanvas(5280, 5040, this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(canvas);
+
+    // The frame is made first so that it stays behind the controls it surrounds.
+    Shape1 = new QFrame(canvas);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->setFrameShape(QFrame::Box);
+    canvas->place(Shape1, 2520, 780, 2520, 1380);
+
+    lblA = makeLetter(canvas, "lblA", "a", accent_colour::Red);
+    lblB1 = makeLetter(canvas, "lblB1", "b", accent_colour::Green);
+    SetForeColour(lblB1, ColorFromBgr(accent_colour::Blue));
+    lblC = makeLetter(canvas, "lblC", "c", accent_colour::Blue);
+    InstrA = makeList(canvas, "InstrA", KeysA);
+    InstrB1 = makeList(canvas, "InstrB1", KeysB);
+    InstrC = makeList(canvas, "InstrC", KeysC);
+    const struct {
+        ClickLabel* letter;
+        QComboBox* list;
+    } columns[] = {{lblA, InstrA}, {lblB1, InstrB1}, {lblC, InstrC}};
+    for (int i = 0; i < 3; ++i) {
+        const double left = 240 + 1680 * i;
+        canvas->place(columns[i].letter, left, 240, 375, 360);
+        canvas->place(columns[i].list, left + 420, 240, 1020, 360);
+    }
+
+    Label2 = makeHeading(canvas, "Label2", "Sequenze predefinite");
+    canvas->place(Label2, 240, 870, 2160, 255);
+    seqPreset = makeList(canvas, "seqPreset", Presets);
+    seqPreset->setCurrentIndex(-1);
+    seqPreset->setToolTip(QStringLiteral("Esempi di sequenze predefinite"));
+    canvas->place(seqPreset, 240, 1170, 2160, 360);
+
+    Label3 = makeHeading(canvas, "Label3", "Sequenze personalizzate", "Max 20 caratteri");
+    canvas->place(Label3, 2640, 870, 2280, 255);
+    txtPattern = makeBox(canvas, "txtPattern", PatternLength, "Caratteri abc in qualsiasi ordine");
+    canvas->place(txtPattern, 2640, 1170, 2280, 360);
+    Label1 = makeHeading(canvas, "Label1", "Tempo");
+    canvas->place(Label1, 2640, 1695, 1080, 255);
+    txtTempo = makeBox(canvas, "txtTempo", TimeSignatureLength,
+        "Inserisci il tempo relativo alla sequenza composta");
+    canvas->place(txtTempo, 3780, 1650, 1140, 360);
+
+    Text1 = new QPlainTextEdit(canvas);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setReadOnly(true);
+    Text1->setPlainText(BuiltInHelp);
+    canvas->place(Text1, 240, 2400, 4800, 1800);
+
+    cmdTest = new QPushButton(QStringLiteral("Test"), canvas);
+    cmdTest->setObjectName(QStringLiteral("cmdTest"));
+    canvas->place(cmdTest, 240, 4410, 1080, 405);
+    cmdOk = new QPushButton(QStringLiteral("OK"), canvas);
+    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    cmdOk->setDefault(true);
+    canvas->place(cmdOk, 3960, 4410, 1080, 405);
+
+    resize(canvas->sizeHint());
+
+    connect(InstrA, &QComboBox::activated, this, &frmConfMetro::InstrA_Click);
+    connect(InstrB1, &QComboBox::activated, this, &frmConfMetro::InstrB1_Click);
+    connect(InstrC, &QComboBox::activated, this, &frmConfMetro::InstrC_Click);
+    connect(lblA, &ClickLabel::clicked, this, &frmConfMetro::lblA_Click);
+    connect(lblB1, &ClickLabel::clicked, this, &frmConfMetro::lblB1_Click);
+    connect(lblC, &ClickLabel::clicked, this, &frmConfMetro::lblC_Click);
+    connect(seqPreset, &QComboBox::activated, this, &frmConfMetro::seqPreset_Click);
+    connect(cmdTest, &QPushButton::clicked, this, &frmConfMetro::cmdTest_Click);
+    connect(cmdOk, &QPushButton::clicked, this, &frmConfMetro::cmdOk_Click);
+    txtPattern->installEventFilter(this);
+}
+
+void frmConfMetro::Form_Load()
+{
+    MetronomeState& metronome = ctx.state.metronome;
+    loading = true;
+    // Each selection stores its key again, silently while loading.
+    InstrA->setCurrentIndex(metronome.AccentListIndexA);
+    InstrA_Click();
+    InstrB1->setCurrentIndex(metronome.AccentListIndexB);
+    InstrB1_Click();
+    InstrC->setCurrentIndex(metronome.AccentListIndexC);
+    InstrC_Click();
+    txtPattern->setText(metronome.AccentPattern);
+    txtTempo->setText(metronome.TimeSignature);
+    loading = false;
+    if (LanguageFileExists(ctx))
+        ApplyLanguage(ctx, this, QStringLiteral("frmConfMetro"));
+    DrawGradient(this, 202, 143, 85, 234, 213, 165, QStringLiteral("ds"), QStringLiteral("i"));
+}
+
+void frmConfMetro::InstrA_Click()
+{
+    ctx.state.metronome.AccentKeyA = InstrA->currentText().toInt();
+    PreviewPercussion(ctx.state.metronome.AccentKeyA);
+}
+
+void frmConfMetro::InstrB1_Click()
+{
+    ctx.state.metronome.AccentKeyB = InstrB1->currentText().toInt();
+    PreviewPercussion(ctx.state.metronome.AccentKeyB);
+}
+
+void frmConfMetro::InstrC_Click()
+{
+    ctx.state.metronome.AccentKeyC = InstrC->currentText().toInt();
+    PreviewPercussion(ctx.state.metronome.AccentKeyC);
+}
+
+void frmConfMetro::lblA_Click()
+{
+    PreviewPercussion(ctx.state.metronome.AccentKeyA);
+}
+
+void frmConfMetro::lblB1_Click()
+{
+    PreviewPercussion(ctx.state.metronome.AccentKeyB);
+}
+
+void frmConfMetro::lblC_Click()
+{
+    PreviewPercussion(ctx.state.metronome.AccentKeyC);
+}
+
+void frmConfMetro::PreviewPercussion(int key)
+{
+    if (ctx.state.midi.MidiOutHandle == 0 || loading)
+        return;
+    ctx.midi.NoteOn(1, 60, 0);
+    ctx.midi.NoteOn(10, key, 127);
+}
+
+void frmConfMetro::seqPreset_Click()
+{
+    const int position = seqPreset->currentIndex();
+    if (position >= 0 && position < PresetTimeSignatures.size())
+        txtTempo->setText(PresetTimeSignatures[position]);
+    txtPattern->setText(seqPreset->currentText());
+}
+
+void frmConfMetro::txtPattern_KeyPress(int& keyAscii)
+{
+    keyAscii = QChar(keyAscii).toLower().unicode();
+    if (keyAscii != 'a' && keyAscii != 'b' && keyAscii != 'c' && keyAscii != Backspace)
+        keyAscii = 0;
+}
+
+bool frmConfMetro::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != txtPattern || event->type() != QEvent::KeyPress)
+        return Form<QDialog>::eventFilter(watched, event);
+    // Only keys that type a character pass the filter; arrows, Delete and Home edit as usual.
+    const QString typed = static_cast<QKeyEvent*>(event)->text();
+    if (typed.size() != 1)
+        return false;
+    const int original = typed.at(0).unicode();
+    int keyAscii = original;
+    txtPattern_KeyPress(keyAscii);
+    if (keyAscii == original)
+        return false;
+    if (keyAscii != 0)
+        txtPattern->insert(QString(QChar(keyAscii)));
+    return true;
+}
+
+void frmConfMetro::cmdTest_Click()
+{
+    MetronomeState& metronome = ctx.state.metronome;
+    const QString pattern = txtPattern->text();
+    for (const QChar letter : pattern) {
+        TakeAccentLetter(metronome, letter);
+        if (ctx.state.midi.MidiOutHandle == 0)
+            continue;
+        ctx.midi.ResetOutput();
+        WaitSeconds(ctx, TestBeatSeconds);
+        ctx.midi.NoteOn(10, metronome.BeatKey, 127);
+    }
+}
+
+void frmConfMetro::cmdOk_Click()
+{
+    close();
+}
+
+void frmConfMetro::Form_Unload(int& cancel)
+{
+    (void)cancel;
+    MetronomeState& metronome = ctx.state.metronome;
+    metronome.AccentListIndexA = InstrA->currentIndex();
+    metronome.AccentListIndexB = InstrB1->currentIndex();
+    metronome.AccentListIndexC = InstrC->currentIndex();
+    if (txtPattern->text().isEmpty()) {
+        metronome.AccentPattern = QStringLiteral("ab");
+        txtTempo->setText(QStringLiteral("2/4"));
+    } else {
+        metronome.AccentPattern = txtPattern->text();
+    }
+    if (!IsCyclePattern(txtPattern->text())) {
+        const QString timeSignature = txtTempo->text();
+        metronome.TimeSignature = timeSignature.isEmpty() ? QStringLiteral("P.") : timeSignature;
+    }
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/MidiDevices.h"
+#include "platform/desktop/AlsaMidiPorts.h"
+
+#include <QStringList>
+
+#include <memory>
+
+class FluidSynthEngine;
+
+// Where the built-in synthesizer finds its sounds and its sound card.
+struct SynthSetup {
+    QStringList soundfonts;
+    QStringList audioDrivers;
+};
+SynthSetup desktopSynthSetup();
+
+// The program's MIDI outputs on a Linux desktop: the MIDI mapper (-1) and device 0 are the
+// built-in synthesizer, devices 1 .. count() - 1 the ALSA sequencer ports found by count().
+class SystemMidiDevices : public MidiDevices {
+public:
+    explicit SystemMidiDevices(SynthSetup setup = desktopSynthSetup());
+    ~SystemMidiDevices() override;
+
+    int count() override;
+    std::optional<QString> name(int id) override;
+    Opened open(int id) override;
+    QString errorText(int code) override;
+
+private:
+    Opened openSynth();
+
+    SynthSetup setup;
+    // Loaded at the first opening and kept, so that switching devices does not reload the sounds.
+    std::unique_ptr<FluidSynthEngine> engine;
+    MidiFailureNotes failureNotes;
+    AlsaMidiPorts alsa{failureNotes};
+    QStringList portNames;
+};
