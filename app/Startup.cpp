@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/SingleInstance.h"
 #include "reading/TRmainF.h"
+#include "services/LanguageTable.h"
 #include "services/SettingsStore.h"
 
 void CreateFirstStartSettings(AppContext& ctx)
@@ -26,16 +27,8 @@ std::unique_ptr<TRmainF> Main(AppContext& ctx, SingleInstance& instance)
     if (!ctx.settings.exists())
         CreateFirstStartSettings(ctx);
 
-    ProgramState& state = ctx.state;
-    if (ctx.settings.ReadRegString(QStringLiteral("Language")) == QLatin1String("en")) {
-        state.language.EnglishNoteNames = true;
-        state.language.LanguageFilePath = ctx.programPath(QStringLiteral("langen.csv"));
-        state.language.HelpFile = ctx.programPath(QStringLiteral("varimboen.html"));
-    } else {
-        state.language.LanguageFilePath = ctx.programPath(QStringLiteral("langit.csv"));
-        state.language.HelpFile = ctx.programPath(QStringLiteral("varimbo.html"));
-    }
-    state.folders.SoundFolder = ctx.programPath(QStringLiteral("note/"));
+    ChooseLanguage(ctx, ctx.settings.ReadRegString(QStringLiteral("Language")));
+    ctx.state.folders.SoundFolder = ctx.programPath(QStringLiteral("note/"));
 
     auto mainWindow = std::make_unique<TRmainF>(ctx);
     mainWindow->show();

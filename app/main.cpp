@@ -1,4 +1,5 @@
 #include "Version.h"
+#include "app/ProgramCatalogue.h"
 #include "app/Startup.h"
 #include "core/AppContext.h"
 #include "core/ProgramState.h"
@@ -34,7 +35,7 @@ int main(int argc, char* argv[])
     RandomGenerator random;
     KeyTracker keys(&app);
     AppContext ctx{state, clock, dialogs, settings, help, wave,
-        QApplication::applicationDirPath() + QLatin1Char('/'), midi, random, keys};
+        QApplication::applicationDirPath() + QLatin1Char('/'), midi, random, keys, ProgramCatalogue()};
 
     LockFileInstance instance(LockFileInstance::defaultLockFolder());
     const auto mainWindow = Main(ctx, instance);

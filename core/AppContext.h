@@ -14,6 +14,7 @@ class EarTrainingKeys;
 class WavePlayer;
 class ComposerForChooser;
 class EarTrainingForChooser;
+struct LanguageCatalogue;
 
 // The services a window uses, handed to it when it is made. The program fills it with the
 // real services; tests fill it with fakes (tests/support/TestContext.h).
@@ -29,6 +30,8 @@ struct AppContext {
     MidiOut& midi;
     RandomGenerator& random;
     KeyTracker& keys;
+    // Where each line of the language table goes, window by window.
+    const LanguageCatalogue& catalogue;
     // The ear-training window while it exists; nothing is lit for it before.
     EarTrainingKeys* earTraining = nullptr;
     // The composer and the ear-training window while they are loaded, as the instrument

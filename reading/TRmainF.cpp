@@ -7,6 +7,7 @@
 #include "dialogs/frmMidiTest.h"
 #include "dialogs/frmOptions.h"
 #include "dialogs/frmStrum.h"
+#include "eartraining/frmInto.h"
 #include "notation/StaffLayout.h"
 #include "notation/StaffPositions.h"
 #include "platform/Clock.h"
@@ -230,14 +231,19 @@ void TRmainF::buildMenus()
     AddItem(es, "mnuLettura", QStringLiteral("Lettura delle note"));
     es->addSeparator();
     Intonazione = AddItem(es, "Intonazione", QStringLiteral("Intonazione"), Qt::CTRL | Qt::Key_O);
+    connect(Intonazione, &QAction::triggered, this, &TRmainF::Intonazione_Click);
     es->addSeparator();
     mnuRint = AddItem(es, "mnuRint", QStringLiteral("Riconoscimento intervallo"), Qt::CTRL | Qt::Key_I);
+    connect(mnuRint, &QAction::triggered, this, &TRmainF::mnuRint_Click);
     es->addSeparator();
-    AddItem(es, "mnuRac", QStringLiteral("Riconoscimento tipo accordo"), Qt::CTRL | Qt::Key_T);
+    connect(AddItem(es, "mnuRac", QStringLiteral("Riconoscimento tipo accordo"), Qt::CTRL | Qt::Key_T),
+        &QAction::triggered, this, &TRmainF::mnuRac_Click);
     es->addSeparator();
-    AddItem(es, "mnuRicTo", QStringLiteral("Riconoscimento Tonalit\u00e0"), Qt::CTRL | Qt::Key_F);
+    connect(AddItem(es, "mnuRicTo", QStringLiteral("Riconoscimento Tonalit\u00e0"), Qt::CTRL | Qt::Key_F),
+        &QAction::triggered, this, &TRmainF::mnuRicTo_Click);
     es->addSeparator();
-    AddItem(es, "mnuRicTasto", QStringLiteral("Riconoscimento Tasti"), Qt::CTRL | Qt::Key_K);
+    connect(AddItem(es, "mnuRicTasto", QStringLiteral("Riconoscimento Tasti"), Qt::CTRL | Qt::Key_K),
+        &QAction::triggered, this, &TRmainF::mnuRicTasto_Click);
 
     Risorse = AddMenu(bar, "Risorse", QStringLiteral("&Risorse"));
     AddItem(Risorse, "mnuComposer", QStringLiteral("Composizione Melodie/Armonie"), Qt::CTRL | Qt::Key_S);
@@ -317,6 +323,7 @@ void TRmainF::buildToolbar()
         canvas->place(ToolButton[n], 60 + (n - 1) * 600, 30, 540, 540);
         OnMouseMove(ToolButton[n], [this, move = mouseMoves[n]] { (this->*move)(); });
     }
+    connect(images[1], &ClickLabel::clicked, this, &TRmainF::ToolButton1_Click);
     connect(images[3], &ClickLabel::clicked, this, &TRmainF::ToolButton3_Click);
     connect(images[4], &ClickLabel::clicked, this, &TRmainF::ToolButton4_Click);
     connect(images[5], &ClickLabel::clicked, this, &TRmainF::ToolButton5_Click);
@@ -573,10 +580,7 @@ void TRmainF::Form_Load()
     if (LanguageFileExists(ctx))
         ApplyLanguage(ctx, this, QStringLiteral("TRmainF"));
     NoteSoundOn = true;
-    if (ctx.state.language.EnglishNoteNames)
-        Nominote2_Click();
-    else
-        Nominote1_Click();
+    showNoteNameStyle();
     for (QWidget* hidden : std::initializer_list<QWidget*>{frmMetro, frmRisultati, Velocita, Slider1, lblAuto1, lblAuto2})
         hidden->hide();
     SecondsPerNote = 2;
@@ -656,6 +660,46 @@ void TRmainF::mnuMetro_Click()
     frmMetro->mnuMetro_Click();
 }
 
+// Each ear-training item asks for its exercise; the window, made afresh, shows it.
+void TRmainF::Intonazione_Click()
+{
+    ctx.state.windows.PitchExerciseSelected = true;
+    ctx.state.windows.EarTrainingHelpContext = 3;
+    showEarTraining();
+}
+
+void TRmainF::mnuRint_Click()
+{
+    ctx.state.windows.IntervalExerciseSelected = true;
+    ctx.state.windows.EarTrainingHelpContext = 5;
+    showEarTraining();
+}
+
+void TRmainF::mnuRac_Click()
+{
+    ctx.state.windows.ChordExerciseSelected = true;
+    ctx.state.windows.EarTrainingHelpContext = 7;
+    showEarTraining();
+}
+
+void TRmainF::mnuRicTo_Click()
+{
+    ctx.state.windows.TonalityExerciseSelected = true;
+    showEarTraining();
+}
+
+void TRmainF::mnuRicTasto_Click()
+{
+    ctx.state.windows.KeyExerciseSelected = true;
+    showEarTraining();
+}
+
+void TRmainF::showEarTraining()
+{
+    frmInto window(ctx);
+    window.exec();
+}
+
 void TRmainF::mnuPromemoria_Click()
 {
     frmOptions card(ctx);
@@ -726,26 +770,32 @@ void TRmainF::mnuOrgano_Click()
 
 void TRmainF::mnuIt_Click()
 {
-    ctx.state.language.EnglishNoteNames = false;
-    ctx.state.language.LanguageFilePath = ctx.programPath(QStringLiteral("langit.csv"));
-    Nominote1_Click();
-    ctx.settings.WriteRegString(QStringLiteral("Language"), QStringLiteral("it"));
-    ctx.state.language.HelpFile = ctx.programPath(QStringLiteral("varimbo.html"));
+    switchLanguage(QStringLiteral("it"));
+}
+
+void TRmainF::mnuEn_Click()
+{
+    switchLanguage(QStringLiteral("en"));
+}
+
+// Only this window's texts change at once; every other window takes the new table when it
+// next loads.
+void TRmainF::switchLanguage(const QString& languageCode)
+{
+    ChooseLanguage(ctx, languageCode);
+    ctx.settings.WriteRegString(QStringLiteral("Language"), languageCode);
+    showNoteNameStyle();
     ApplyLanguage(ctx, this, QStringLiteral("TRmainF"));
     frmMetro->UpdateTempoTip();
     frmRisultati->hide();
 }
 
-void TRmainF::mnuEn_Click()
+void TRmainF::showNoteNameStyle()
 {
-    ctx.state.language.EnglishNoteNames = true;
-    ctx.state.language.LanguageFilePath = ctx.programPath(QStringLiteral("langen.csv"));
-    ctx.settings.WriteRegString(QStringLiteral("Language"), QStringLiteral("en"));
-    ctx.state.language.HelpFile = ctx.programPath(QStringLiteral("varimboen.html"));
-    Nominote2_Click();
-    ApplyLanguage(ctx, this, QStringLiteral("TRmainF"));
-    frmMetro->UpdateTempoTip();
-    frmRisultati->hide();
+    if (ctx.state.language.EnglishNoteNames)
+        Nominote2_Click();
+    else
+        Nominote1_Click();
 }
 
 void TRmainF::mnuAiuto_Click()
@@ -778,6 +828,14 @@ QColor TRmainF::StoppedButtonColour() const
 }
 
 // --- toolbar ----------------------------------------------------------------------------
+
+void TRmainF::ToolButton1_Click()
+{
+    if (!es->menuAction()->isEnabled())
+        return;
+    unraise(1);
+    Intonazione_Click();
+}
 
 void TRmainF::ToolButton3_Click()
 {

@@ -43,6 +43,11 @@ public:
 
     // --- menus ---
     void Esci_Click();
+    void Intonazione_Click();
+    void mnuRint_Click();
+    void mnuRac_Click();
+    void mnuRicTo_Click();
+    void mnuRicTasto_Click();
     void mnuMetro_Click();
     void mnuPromemoria_Click();
     void mnuMidiTest_Click();
@@ -61,6 +66,7 @@ public:
     void mnuVersione_Click();
 
     // --- toolbar, exit label and hover looks ---
+    void ToolButton1_Click();
     void ToolButton3_Click();
     void ToolButton4_Click();
     void ToolButton5_Click();
@@ -131,6 +137,7 @@ private:
     void buildResults();
     void buildAutomaticControls();
     void paintGradients();
+    void showEarTraining();
 
     QWidget* noteControl(int k) const;
     void lockForExercise(bool locked);
@@ -142,6 +149,8 @@ private:
     void endHoverLook();
     void runAutomaticExercise();
     void SaveLastSettings();
+    void switchLanguage(const QString& languageCode);
+    void showNoteNameStyle();
 
     AppContext& ctx;
 

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <vector>
@@ -12,8 +13,8 @@ struct AppContext;
 class QObject;
 class QWidget;
 
-// Which language text goes where: for every window with lines in the language table, its
-// ids and the controls or message texts each id sets.
+// Which language text goes where. Each window describes its own section (its ids and the
+// controls or message texts each id sets) beside the window; the catalogue holds them all.
 namespace language_catalogue {
 
 enum class Property {
@@ -37,18 +38,52 @@ struct Target {
     Compose compose = nullptr; // none: the text as it stands
 };
 
+using Ids = std::map<int, std::vector<Target>>;
+
+// One window's section.
 struct WindowTexts {
     QString key; // the window's class name in lower case
-    std::map<int, std::vector<Target>> ids;
+    Ids ids;
 };
 
-// The windows in the order their keys are matched, the main window first.
-const std::vector<WindowTexts>& windows();
+// --- describing a section ----------------------------------------------------------------
+
+Target caption(const QString& name, Compose compose = nullptr);
+Target caption(const char* name, Compose compose = nullptr);
+Target tip(const QString& name, Compose compose = nullptr);
+Target tip(const char* name, Compose compose = nullptr);
+// A toolbar image's tooltip: the text with a blank before and after it.
+Target paddedTip(const char* name);
+Target text(const char* name, Compose compose);
+Target item(const char* name, int index);
+Target windowCaption();
+Target message(QString MessageTexts::*variable);
+
+// Ids first, first + 1, ... each setting one property of the array elements at the given indexes.
+void addElements(Ids& ids, int first, const char* name, std::initializer_list<int> indexes,
+    Target (*make)(const QString&, Compose));
+// The same for the elements firstIndex .. lastIndex, counting down when lastIndex is lower.
+void addElementRange(Ids& ids, int first, const char* name, int firstIndex, int lastIndex,
+    Target (*make)(const QString&, Compose));
+void addMessages(Ids& ids, int first, std::initializer_list<QString MessageTexts::*> variables);
+// One property of plain controls for ids first, first + 1, ...
+void addControls(Ids& ids, int first, std::initializer_list<const char*> names,
+    Target (*make)(const char*, Compose));
+
+// --- what composed texts read --------------------------------------------------------------
 
 // The caption a control shows; no value for a control that has none.
 std::optional<QString> captionOf(QObject* control);
+// A caption of the main window as it reads now; the main window loads first and stays open.
+std::optional<QString> mainWindowCaption(const QString& control);
+QObject* findControl(QWidget* window, const QString& name);
 
 } // namespace language_catalogue
+
+// Every window's section, in the order their keys are matched: the main window first.
+struct LanguageCatalogue {
+    std::vector<language_catalogue::WindowTexts> windows;
+};
 
 // Puts one table line's text where its id belongs in the window named by key (lower case).
 // False when the id text is no 16-bit whole number or a target is missing or refuses the

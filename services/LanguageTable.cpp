@@ -51,6 +51,16 @@ bool applyLines(AppContext& ctx, QWidget* window, const QString& windowKey)
 
 } // namespace
 
+void ChooseLanguage(AppContext& ctx, const QString& languageCode)
+{
+    LanguageState& language = ctx.state.language;
+    language.EnglishNoteNames = languageCode == QLatin1String("en");
+    language.LanguageFilePath =
+        ctx.programPath(language.EnglishNoteNames ? QStringLiteral("langen.csv") : QStringLiteral("langit.csv"));
+    language.HelpFile =
+        ctx.programPath(language.EnglishNoteNames ? QStringLiteral("varimboen.html") : QStringLiteral("varimbo.html"));
+}
+
 bool LanguageFileExists(const AppContext& ctx)
 {
     return QFileInfo(ctx.state.language.LanguageFilePath).isFile();

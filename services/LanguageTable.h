@@ -8,6 +8,11 @@ class QWidget;
 // The language table in use (state.language.LanguageFilePath): one line per text, "id;window;text",
 // in Windows-1252. Every window applies its own lines when it loads.
 
+// Chooses the language by its code: "en" is English, with letter note names; any other code,
+// "" included, is Italian. Sets the table and the help file in use and the note-name style;
+// nothing is applied yet.
+void ChooseLanguage(AppContext& ctx, const QString& languageCode);
+
 // True when a file is at LanguageFilePath.
 bool LanguageFileExists(const AppContext& ctx);
 

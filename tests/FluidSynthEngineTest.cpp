@@ -75,7 +75,8 @@ TEST(FluidSynthEngine, TestMelodyAndPercussionClickSoundInTheirTimeSlots)
     OfflineSynth synth(t.clock);
     ASSERT_TRUE(synth.engine.loadSoundfont(generalMidiSoundfonts()));
     MidiOut midi(t.state.midi, t.dialogs, synth);
-    AppContext ctx{t.state, t.clock, t.dialogs, t.settings, t.help, t.wave, t.ctx.programFolder, midi, t.random, t.keys};
+    AppContext ctx{t.state, t.clock, t.dialogs, t.settings, t.help, t.wave, t.ctx.programFolder, midi, t.random, t.keys,
+        t.ctx.catalogue};
     ASSERT_TRUE(midi.OpenMidiOut(-1));
 
     PlayTestMelody(ctx, 1);

@@ -1,10 +1,11 @@
+#include "app/ProgramCatalogue.h"
 #include "app/Startup.h"
+#include "dialogs/AboutText.h"
 #include "dialogs/frmAbout.h"
 #include "dialogs/frmMidiTest.h"
 #include "dialogs/frmOptions.h"
 #include "metronome/frmConfMetro.h"
 #include "reading/TRmainF.h"
-#include "services/AboutText.h"
 #include "services/LanguageCatalogue.h"
 #include "services/LanguageTable.h"
 #include "services/Windows1252.h"
@@ -57,7 +58,7 @@ const Target WindowCaption{Property::WindowCaption, {}};
 
 const std::vector<WindowTexts>& catalogue()
 {
-    return language_catalogue::windows();
+    return ProgramCatalogue().windows;
 }
 
 struct Shown {

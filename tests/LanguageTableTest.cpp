@@ -1,4 +1,4 @@
-#include "services/AboutText.h"
+#include "dialogs/AboutText.h"
 #include "services/LanguageTable.h"
 #include "support/LanguageFakeWindows.h"
 #include "support/TestContext.h"

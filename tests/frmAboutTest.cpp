@@ -1,7 +1,7 @@
 #include "dialogs/frmAbout.h"
 
 #include "Version.h"
-#include "services/AboutText.h"
+#include "dialogs/AboutText.h"
 #include "support/TestContext.h"
 
 #include <QLabel>

@@ -64,4 +64,13 @@ void OnMouseDown(QWidget* widget, std::function<void(int, int, QPointF)> handler
     });
 }
 
+void OnDoubleClick(QWidget* widget, std::function<void()> handler)
+{
+    new Handler(widget, [handler = std::move(handler)](QEvent* event) {
+        if (event->type() == QEvent::MouseButtonDblClick
+            && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            handler();
+    });
+}
+
 } // namespace control_events

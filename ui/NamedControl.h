@@ -1,6 +1,13 @@
 #pragma once
 
 #include <QLatin1String>
+#include <QString>
+
+// The name of element `index` of a control array: "lblPuls(3)".
+inline QString ElementName(const char* name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
 
 // Gives a new control the name by which the language table, the hover looks and the tests
 // find it.
@@ -8,5 +15,13 @@ template <class Control>
 Control* named(Control* control, const char* name)
 {
     control->setObjectName(QLatin1String(name));
+    return control;
+}
+
+// Names a new control as element `index` of the control array `name`.
+template <class Control>
+Control* named(Control* control, const char* name, int index)
+{
+    control->setObjectName(ElementName(name, index));
     return control;
 }

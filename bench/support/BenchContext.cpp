@@ -1,5 +1,7 @@
 #include "support/BenchContext.h"
 
+#include "app/ProgramCatalogue.h"
+
 #include <sys/resource.h>
 
 #include <cstdlib>
@@ -10,7 +12,7 @@ BenchContext::BenchContext(QApplication& app)
     , midi(state.midi, dialogs, recorder)
     , keys(&app)
     , ctx{state, clock, dialogs, settings, help, wave, QApplication::applicationDirPath() + QLatin1Char('/'), midi,
-          random, keys}
+          random, keys, ProgramCatalogue()}
 {
 }
 

@@ -1,5 +1,6 @@
 #include "support/LanguageFakeWindows.h"
 
+#include "app/ProgramCatalogue.h"
 #include "core/AppContext.h"
 #include "core/ProgramState.h"
 
@@ -67,7 +68,7 @@ std::unique_ptr<QWidget> makeFakeWindow(const QString& key)
     window->setObjectName(key == QLatin1String("trmainf") ? QStringLiteral("TRmainF") : key);
 
     std::map<QString, ControlNeeds> controls;
-    for (const auto& texts : language_catalogue::windows()) {
+    for (const auto& texts : ProgramCatalogue().windows) {
         if (texts.key != key)
             continue;
         for (const auto& [id, targets] : texts.ids) {

@@ -1,5 +1,7 @@
 #include "support/TestContext.h"
 
+#include "app/ProgramCatalogue.h"
+
 #include <QCoreApplication>
 #include <QFile>
 
@@ -9,7 +11,7 @@ TestContext::TestContext()
     , midi(state.midi, dialogs, midiDevices)
     , keys(QCoreApplication::instance())
     , ctx{state, clock, dialogs, settings, help, wave,
-          QCoreApplication::applicationDirPath() + QLatin1Char('/'), midi, random, keys}
+          QCoreApplication::applicationDirPath() + QLatin1Char('/'), midi, random, keys, ProgramCatalogue()}
 {
 }
 
