@@ -38,7 +38,7 @@ int main(int argc, char* argv[])
     panel.mnuMetro_Click();
     if (!bench.midi.OpenMidiOut(-1))
         return 1;
-    const double period = bench.state.metronome.SecondsPerBeat;
+    const double period = bench.state.metronome.settings.SecondsPerBeat();
 
     // Stop while the minute's last beat is awaited; that beat still sounds.
     QTimer::singleShot(int((RunSeconds - period / 2) * 1000), &panel, [&panel] { panel.cmdSSmetro_Click(); });

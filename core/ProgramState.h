@@ -72,20 +72,34 @@ struct ExerciseState {
     int ChordRangeHigh = 0;
 };
 
-struct MetronomeState {
-    bool MetronomeRunning = false;
+// What the metronome plays. The panel and the set-up choose it; the beat loop reads it afresh
+// at every beat, so a change while it runs takes effect at the next one.
+struct MetronomeSettings {
+    int Tempo = 0; // beats per minute at x1, as the tempo bar stands
+    int TempoMultiplier = 0; // 1 or 2
     int MetronomeVelocity = 0;
     int AccentKeyA = 0;
     int AccentKeyB = 0;
     int AccentKeyC = 0;
-    int TempoMultiplier = 0;
-    int BeatKey = 0;
+    QString AccentPattern;
+    QString TimeSignature;
+
+    // The beat period; 0 until a tempo has been chosen.
+    double SecondsPerBeat() const
+    {
+        return Tempo > 0 && TempoMultiplier > 0 ? 60.0 / Tempo / TempoMultiplier : 0;
+    }
+};
+
+struct MetronomeState {
+    bool MetronomeRunning = false;
+    MetronomeSettings settings;
+    // Where the set-up's lists stand on the three keys.
     int AccentListIndexA = 0;
     int AccentListIndexB = 0;
     int AccentListIndexC = 0;
-    double SecondsPerBeat = 0;
-    QString AccentPattern;
-    QString TimeSignature;
+    // The beat being played: its key and its light.
+    int BeatKey = 0;
     int BeatLightColor = 0;
 };
 

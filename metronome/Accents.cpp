@@ -19,15 +19,15 @@ void TakeAccentLetter(MetronomeState& metronome, QChar letter)
 {
     switch (letter.unicode()) {
     case u'a':
-        metronome.BeatKey = metronome.AccentKeyA;
+        metronome.BeatKey = metronome.settings.AccentKeyA;
         metronome.BeatLightColor = accent_colour::Red;
         break;
     case u'b':
-        metronome.BeatKey = metronome.AccentKeyB;
+        metronome.BeatKey = metronome.settings.AccentKeyB;
         metronome.BeatLightColor = accent_colour::Green;
         break;
     case u'c':
-        metronome.BeatKey = metronome.AccentKeyC;
+        metronome.BeatKey = metronome.settings.AccentKeyC;
         metronome.BeatLightColor = accent_colour::Blue;
         break;
     default:

@@ -17,49 +17,49 @@ bool outputOpen(const AppContext& ctx)
 
 // Without an output nothing sounds or lights: the beat passes handling events, and ends
 // early when the metronome is stopped or an output has been opened meanwhile.
-void passSilentBeat(AppContext& ctx)
+void passSilentBeat(AppContext& ctx, const MetronomeState& metronome)
 {
-    ctx.clock.waitEventsUntil(ctx.clock.now() + ctx.state.metronome.SecondsPerBeat,
-        [&ctx] { return !ctx.state.metronome.MetronomeRunning || outputOpen(ctx); });
+    ctx.clock.waitEventsUntil(ctx.clock.now() + metronome.settings.SecondsPerBeat(),
+        [&] { return !metronome.MetronomeRunning || outputOpen(ctx); });
 }
 
 } // namespace
 
-void RunMetronome(AppContext& ctx, BeatLights& lights, const QString& pattern)
+void RunMetronome(AppContext& ctx, BeatLights& lights, MetronomeState& metronome)
 {
-    MetronomeState& metronome = ctx.state.metronome;
+    const MetronomeSettings& settings = metronome.settings;
     Clock& clock = ctx.clock;
     double lastBeat = clock.now();
-    while (metronome.MetronomeRunning && !pattern.isEmpty()) {
-        const qsizetype letters = pattern.size();
-        for (qsizetype i = 0; i < letters; ++i) {
+    while (metronome.MetronomeRunning && !settings.AccentPattern.isEmpty()) {
+        const QString pattern = settings.AccentPattern;
+        for (qsizetype i = 0; i < pattern.size(); ++i) {
             clock.pumpEvents();
             if (!metronome.MetronomeRunning)
                 break;
             TakeAccentLetter(metronome, pattern.at(i));
             if (!outputOpen(ctx)) {
-                passSilentBeat(ctx);
+                passSilentBeat(ctx, metronome);
                 lastBeat = clock.now();
                 continue;
             }
-            double beat = lastBeat + metronome.SecondsPerBeat;
+            double beat = lastBeat + settings.SecondsPerBeat();
             // Held up past the reset (a message box, a modal window opened from the pump):
             // start afresh from now rather than rush out the missed beats.
             if (beat - ResetLeadSeconds < clock.now())
-                beat = clock.now() + metronome.SecondsPerBeat;
+                beat = clock.now() + settings.SecondsPerBeat();
             clock.sleepUntil(beat - ResetLeadSeconds);
             ctx.midi.ResetOutput();
             lights.ClearPulseLights();
             clock.sleepUntil(beat);
             lights.LightPulse(int(i), metronome.BeatLightColor);
-            ctx.midi.NoteOn(PercussionChannel, metronome.BeatKey, metronome.MetronomeVelocity);
+            ctx.midi.NoteOn(PercussionChannel, metronome.BeatKey, settings.MetronomeVelocity);
             lastBeat = beat;
         }
     }
     if (outputOpen(ctx)) {
-        ctx.midi.NoteOn(PercussionChannel, metronome.AccentKeyA, 0);
-        ctx.midi.NoteOn(PercussionChannel, metronome.AccentKeyB, 0);
-        ctx.midi.NoteOn(PercussionChannel, metronome.AccentKeyC, 0);
+        ctx.midi.NoteOn(PercussionChannel, settings.AccentKeyA, 0);
+        ctx.midi.NoteOn(PercussionChannel, settings.AccentKeyB, 0);
+        ctx.midi.NoteOn(PercussionChannel, settings.AccentKeyC, 0);
     }
     lights.ClearPulseLights();
 }

@@ -130,21 +130,22 @@ void MetronomePanel::buildControls()
 void MetronomePanel::LoadMetronomeDefaults()
 {
     MetronomeState& metronome = ctx.state.metronome;
-    metronome.MetronomeVelocity = MaximumVelocity;
-    metronome.AccentKeyA = 76;
-    metronome.AccentKeyB = 85;
-    metronome.AccentKeyC = 33;
+    MetronomeSettings& settings = metronome.settings;
+    settings.MetronomeVelocity = MaximumVelocity;
+    settings.AccentKeyA = 76;
+    settings.AccentKeyB = 85;
+    settings.AccentKeyC = 33;
     metronome.AccentListIndexA = 8;
     metronome.AccentListIndexB = 9;
     metronome.AccentListIndexC = 1;
-    metronome.TempoMultiplier = 1;
-    metronome.AccentPattern = QStringLiteral("ab");
-    metronome.TimeSignature = QStringLiteral("2/4");
-    setPeriodFromTempo();
+    settings.TempoMultiplier = 1;
+    settings.AccentPattern = QStringLiteral("ab");
+    settings.TimeSignature = QStringLiteral("2/4");
+    takeTempo();
     hide();
     DrawGradient(BgMetro, 202, 143, 85, 234, 213, 165, QStringLiteral("ds"), QStringLiteral("i"));
     greyAndHideLights();
-    ShowPulseLights(metronome.AccentPattern);
+    ShowPulseLights(settings.AccentPattern);
 }
 
 void MetronomePanel::UpdateTempoTip()
@@ -175,10 +176,10 @@ void MetronomePanel::cmdSSmetro_Click()
         return;
     }
     LockUiForMetronome();
-    lblTs->setText(metronome.TimeSignature);
+    lblTs->setText(metronome.settings.TimeSignature);
     greyAndHideLights();
-    ShowPulseLights(metronome.AccentPattern);
-    RunMetronome(ctx, *this, metronome.AccentPattern);
+    ShowPulseLights(metronome.settings.AccentPattern);
+    RunMetronome(ctx, *this, metronome);
 }
 
 void MetronomePanel::LockUiForMetronome()
@@ -236,36 +237,36 @@ void MetronomePanel::lblTs_Click()
     greyAndHideLights();
     const TimeSignatureStep next = NextTimeSignature(lblTs->text());
     lblTs->setText(next.caption);
-    metronome.TimeSignature = next.caption;
-    metronome.AccentPattern = next.pattern;
-    ShowPulseLights(metronome.AccentPattern);
+    metronome.settings.TimeSignature = next.caption;
+    metronome.settings.AccentPattern = next.pattern;
+    ShowPulseLights(next.pattern);
 }
 
-void MetronomePanel::setPeriodFromTempo()
+// A running loop takes the new period at its next beat.
+void MetronomePanel::takeTempo()
 {
-    MetronomeState& metronome = ctx.state.metronome;
-    const int tempo = MetroTempoS->value();
-    metronome.SecondsPerBeat = 60.0 / tempo / metronome.TempoMultiplier;
-    lblTempo->setText(QString::number(metronome.TempoMultiplier * tempo));
+    MetronomeSettings& settings = ctx.state.metronome.settings;
+    settings.Tempo = MetroTempoS->value();
+    lblTempo->setText(QString::number(settings.TempoMultiplier * settings.Tempo));
 }
 
 void MetronomePanel::MetroTempoS_Change()
 {
-    setPeriodFromTempo();
+    takeTempo();
 }
 
 void MetronomePanel::MetroVol_Change()
 {
-    ctx.state.metronome.MetronomeVelocity = MetroVol->value();
+    ctx.state.metronome.settings.MetronomeVelocity = MetroVol->value();
 }
 
 void MetronomePanel::lblX12_Click()
 {
     const bool doubling = lblX12->text() == QLatin1String("x1");
     lblX12->setText(doubling ? QStringLiteral("x2") : QStringLiteral("x1"));
-    ctx.state.metronome.TempoMultiplier = doubling ? 2 : 1;
+    ctx.state.metronome.settings.TempoMultiplier = doubling ? 2 : 1;
     UpdateTempoTip();
-    setPeriodFromTempo();
+    takeTempo();
 }
 
 void MetronomePanel::cmdSetup_Click()

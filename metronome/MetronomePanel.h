@@ -62,7 +62,7 @@ public:
 private:
     void buildControls();
     void greyAndHideLights();
-    void setPeriodFromTempo();
+    void takeTempo();
 
     AppContext& ctx;
     MetronomeHost& host;

@@ -86,6 +86,7 @@ QLineEdit* makeBox(QWidget* parent, const char* name, int maxLength, const char*
 frmConfMetro::frmConfMetro(AppContext& context, QWidget* parent)
     : Form<QDialog>(parent)
     , ctx(context)
+    , metronome(context.state.metronome)
 {
     setObjectName(QStringLiteral("frmConfMetro"));
     setWindowTitle(QStringLiteral("Configurazione metronomo"));
@@ -169,7 +170,6 @@ void frmConfMetro::buildControls()
 
 void frmConfMetro::Form_Load()
 {
-    MetronomeState& metronome = ctx.state.metronome;
     loading = true;
     // Each selection stores its key again, silently while loading.
     InstrA->setCurrentIndex(metronome.AccentListIndexA);
@@ -178,8 +178,8 @@ void frmConfMetro::Form_Load()
     InstrB1_Click();
     InstrC->setCurrentIndex(metronome.AccentListIndexC);
     InstrC_Click();
-    txtPattern->setText(metronome.AccentPattern);
-    txtTempo->setText(metronome.TimeSignature);
+    txtPattern->setText(metronome.settings.AccentPattern);
+    txtTempo->setText(metronome.settings.TimeSignature);
     loading = false;
     if (LanguageFileExists(ctx))
         ApplyLanguage(ctx, this, QStringLiteral("frmConfMetro"));
@@ -188,35 +188,35 @@ void frmConfMetro::Form_Load()
 
 void frmConfMetro::InstrA_Click()
 {
-    ctx.state.metronome.AccentKeyA = InstrA->currentText().toInt();
-    PreviewPercussion(ctx.state.metronome.AccentKeyA);
+    metronome.settings.AccentKeyA = InstrA->currentText().toInt();
+    PreviewPercussion(metronome.settings.AccentKeyA);
 }
 
 void frmConfMetro::InstrB1_Click()
 {
-    ctx.state.metronome.AccentKeyB = InstrB1->currentText().toInt();
-    PreviewPercussion(ctx.state.metronome.AccentKeyB);
+    metronome.settings.AccentKeyB = InstrB1->currentText().toInt();
+    PreviewPercussion(metronome.settings.AccentKeyB);
 }
 
 void frmConfMetro::InstrC_Click()
 {
-    ctx.state.metronome.AccentKeyC = InstrC->currentText().toInt();
-    PreviewPercussion(ctx.state.metronome.AccentKeyC);
+    metronome.settings.AccentKeyC = InstrC->currentText().toInt();
+    PreviewPercussion(metronome.settings.AccentKeyC);
 }
 
 void frmConfMetro::lblA_Click()
 {
-    PreviewPercussion(ctx.state.metronome.AccentKeyA);
+    PreviewPercussion(metronome.settings.AccentKeyA);
 }
 
 void frmConfMetro::lblB1_Click()
 {
-    PreviewPercussion(ctx.state.metronome.AccentKeyB);
+    PreviewPercussion(metronome.settings.AccentKeyB);
 }
 
 void frmConfMetro::lblC_Click()
 {
-    PreviewPercussion(ctx.state.metronome.AccentKeyC);
+    PreviewPercussion(metronome.settings.AccentKeyC);
 }
 
 void frmConfMetro::PreviewPercussion(int key)
@@ -262,7 +262,6 @@ bool frmConfMetro::eventFilter(QObject* watched, QEvent* event)
 
 void frmConfMetro::cmdTest_Click()
 {
-    MetronomeState& metronome = ctx.state.metronome;
     const QString pattern = txtPattern->text();
     for (const QChar letter : pattern) {
         TakeAccentLetter(metronome, letter);
@@ -282,18 +281,17 @@ void frmConfMetro::cmdOk_Click()
 void frmConfMetro::Form_Unload(int& cancel)
 {
     (void)cancel;
-    MetronomeState& metronome = ctx.state.metronome;
     metronome.AccentListIndexA = InstrA->currentIndex();
     metronome.AccentListIndexB = InstrB1->currentIndex();
     metronome.AccentListIndexC = InstrC->currentIndex();
     if (txtPattern->text().isEmpty()) {
-        metronome.AccentPattern = QStringLiteral("ab");
+        metronome.settings.AccentPattern = QStringLiteral("ab");
         txtTempo->setText(QStringLiteral("2/4"));
     } else {
-        metronome.AccentPattern = txtPattern->text();
+        metronome.settings.AccentPattern = txtPattern->text();
     }
     if (!IsCyclePattern(txtPattern->text())) {
         const QString timeSignature = txtTempo->text();
-        metronome.TimeSignature = timeSignature.isEmpty() ? QStringLiteral("P.") : timeSignature;
+        metronome.settings.TimeSignature = timeSignature.isEmpty() ? QStringLiteral("P.") : timeSignature;
     }
 }

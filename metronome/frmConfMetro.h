@@ -12,6 +12,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 struct AppContext;
+struct MetronomeState;
 
 // The metronome set-up: the percussion key of each accent letter, preset and custom
 // patterns with their time signature, and a test that plays the pattern once.
@@ -43,6 +44,7 @@ private:
     void buildControls();
 
     AppContext& ctx;
+    MetronomeState& metronome;
     bool loading = false;
 
     QComboBox* InstrA;

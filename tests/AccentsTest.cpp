@@ -8,9 +8,9 @@ namespace {
 TEST(AccentsTest, EachLetterTakesItsKeyAndColourOthersRepeatThePreviousBeat)
 {
     MetronomeState metronome;
-    metronome.AccentKeyA = 76;
-    metronome.AccentKeyB = 85;
-    metronome.AccentKeyC = 33;
+    metronome.settings.AccentKeyA = 76;
+    metronome.settings.AccentKeyB = 85;
+    metronome.settings.AccentKeyC = 33;
     struct Step {
         char16_t letter;
         int key;

@@ -82,14 +82,16 @@ TEST_F(MetronomePanelTest, LoadsHiddenAtSixtyTwoFourWithTwoGreyLights)
     EXPECT_EQ(label("lblTs")->text(), "2/4");
     EXPECT_EQ(shownLights(), QStringList({"grey", "grey"}));
     const MetronomeState& s = t.state.metronome;
-    EXPECT_EQ(s.AccentPattern, "ab");
-    EXPECT_EQ(s.TimeSignature, "2/4");
-    EXPECT_EQ((std::vector<int>{s.AccentKeyA, s.AccentKeyB, s.AccentKeyC}), (std::vector<int>{76, 85, 33}));
+    EXPECT_EQ(s.settings.AccentPattern, "ab");
+    EXPECT_EQ(s.settings.TimeSignature, "2/4");
+    EXPECT_EQ((std::vector<int>{s.settings.AccentKeyA, s.settings.AccentKeyB, s.settings.AccentKeyC}),
+        (std::vector<int>{76, 85, 33}));
     EXPECT_EQ((std::vector<int>{s.AccentListIndexA, s.AccentListIndexB, s.AccentListIndexC}),
         (std::vector<int>{8, 9, 1}));
-    EXPECT_EQ(s.MetronomeVelocity, 127);
-    EXPECT_EQ(s.TempoMultiplier, 1);
-    EXPECT_DOUBLE_EQ(s.SecondsPerBeat, 1.0);
+    EXPECT_EQ(s.settings.MetronomeVelocity, 127);
+    EXPECT_EQ(s.settings.TempoMultiplier, 1);
+    EXPECT_EQ(s.settings.Tempo, 60);
+    EXPECT_DOUBLE_EQ(s.settings.SecondsPerBeat(), 1.0);
 }
 
 TEST_F(MetronomePanelTest, ShowingAndClosingSwitchTheHelpContextAndTheTempoTipFollowsTheSwitch)
@@ -158,8 +160,8 @@ TEST_F(MetronomePanelTest, TimeSignatureLabelCyclesThroughTheFourPatterns)
     for (const auto& step : steps) {
         QTest::mouseClick(label("lblTs"), Qt::LeftButton);
         EXPECT_EQ(label("lblTs")->text(), step.caption);
-        EXPECT_EQ(t.state.metronome.TimeSignature, step.caption);
-        EXPECT_EQ(t.state.metronome.AccentPattern, step.pattern);
+        EXPECT_EQ(t.state.metronome.settings.TimeSignature, step.caption);
+        EXPECT_EQ(t.state.metronome.settings.AccentPattern, step.pattern);
         EXPECT_EQ(shownLights(), QStringList(step.lights, "grey")) << step.caption;
     }
 }

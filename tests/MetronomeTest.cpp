@@ -51,12 +51,13 @@ struct RecordingLights : BeatLights {
 struct MetronomeTest : ::testing::Test {
     MetronomeTest()
     {
-        state.metronome.AccentKeyA = 76;
-        state.metronome.AccentKeyB = 85;
-        state.metronome.AccentKeyC = 33;
-        state.metronome.MetronomeVelocity = 127;
-        state.metronome.SecondsPerBeat = 1.0;
-        state.metronome.AccentPattern = "ab";
+        state.metronome.settings.AccentKeyA = 76;
+        state.metronome.settings.AccentKeyB = 85;
+        state.metronome.settings.AccentKeyC = 33;
+        state.metronome.settings.MetronomeVelocity = 127;
+        state.metronome.settings.Tempo = 60;
+        state.metronome.settings.TempoMultiplier = 1;
+        state.metronome.settings.AccentPattern = "ab";
         state.metronome.MetronomeRunning = true;
     }
 
@@ -65,7 +66,7 @@ struct MetronomeTest : ::testing::Test {
         t.clock.at(time, [this] { state.metronome.MetronomeRunning = false; });
     }
 
-    void run() { RunMetronome(t.ctx, lights, state.metronome.AccentPattern); }
+    void run() { RunMetronome(t.ctx, lights, state.metronome); }
 
     // MIDI messages and light changes in the order they happened, each with its time.
     std::vector<std::string> timeline() const
@@ -115,8 +116,8 @@ TEST_F(MetronomeTest, FirstClickComesOnePeriodAfterStartAndStopLetsTheAwaitedBea
 TEST_F(MetronomeTest, SixEightLightsEachLetterInItsColourAndStartsOverAfterTheLast)
 {
     ASSERT_TRUE(t.midi.OpenMidiOut(-1));
-    state.metronome.AccentPattern = "abbcbb";
-    state.metronome.SecondsPerBeat = 0.5;
+    state.metronome.settings.AccentPattern = "abbcbb";
+    state.metronome.settings.Tempo = 120;
     stopAt(3.4);
 
     run();
@@ -140,8 +141,8 @@ TEST_F(MetronomeTest, ChangesTakeEffectAtTheNextBeatAndSlowEventsDoNotShiftTheGr
     // tempo and volume.
     t.clock.at(1.0, [this] {
         t.clock.advance(0.05);
-        state.metronome.SecondsPerBeat = 0.5;
-        state.metronome.MetronomeVelocity = 64;
+        state.metronome.settings.Tempo = 120;
+        state.metronome.settings.MetronomeVelocity = 64;
     });
     stopAt(2.2);
 

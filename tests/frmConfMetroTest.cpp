@@ -25,14 +25,14 @@ struct frmConfMetroTest : ::testing::Test {
     frmConfMetroTest()
     {
         // The metronome's state after the main window has loaded.
-        t.state.metronome.AccentKeyA = 76;
-        t.state.metronome.AccentKeyB = 85;
-        t.state.metronome.AccentKeyC = 33;
+        t.state.metronome.settings.AccentKeyA = 76;
+        t.state.metronome.settings.AccentKeyB = 85;
+        t.state.metronome.settings.AccentKeyC = 33;
         t.state.metronome.AccentListIndexA = 8;
         t.state.metronome.AccentListIndexB = 9;
         t.state.metronome.AccentListIndexC = 1;
-        t.state.metronome.AccentPattern = "ab";
-        t.state.metronome.TimeSignature = "2/4";
+        t.state.metronome.settings.AccentPattern = "ab";
+        t.state.metronome.settings.TimeSignature = "2/4";
         t.state.language.LanguageFilePath = t.ctx.programPath("langen.csv");
         dialog.Form_Load();
     }
@@ -84,7 +84,7 @@ struct KeyListCase {
     const char* list;
     const char* letter;
     int firstKey;
-    int MetronomeState::*key;
+    int MetronomeSettings::*key;
     int MetronomeState::*position;
 };
 
@@ -100,7 +100,7 @@ TEST_P(frmConfMetroKeyTest, ChoosingAKeyPlaysItAndKeepsItWhateverClosesTheWindow
 
     QTest::keyClick(control<QComboBox>(c.list), Qt::Key_Home);
 
-    EXPECT_EQ(t.state.metronome.*c.key, c.firstKey);
+    EXPECT_EQ(t.state.metronome.settings.*c.key, c.firstKey);
     const std::vector<std::uint32_t> preview{noteOn(1, 60, 0), noteOn(10, c.firstKey, 127)};
     EXPECT_EQ(sentValues(), preview);
 
@@ -109,14 +109,14 @@ TEST_P(frmConfMetroKeyTest, ChoosingAKeyPlaysItAndKeepsItWhateverClosesTheWindow
     EXPECT_EQ(sentValues(), preview);
 
     dialog.close();
-    EXPECT_EQ(t.state.metronome.*c.key, c.firstKey);
+    EXPECT_EQ(t.state.metronome.settings.*c.key, c.firstKey);
     EXPECT_EQ(t.state.metronome.*c.position, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, frmConfMetroKeyTest,
-    ::testing::Values(KeyListCase{"InstrA", "lblA", 38, &MetronomeState::AccentKeyA, &MetronomeState::AccentListIndexA},
-        KeyListCase{"InstrB1", "lblB1", 27, &MetronomeState::AccentKeyB, &MetronomeState::AccentListIndexB},
-        KeyListCase{"InstrC", "lblC", 31, &MetronomeState::AccentKeyC, &MetronomeState::AccentListIndexC}));
+    ::testing::Values(KeyListCase{"InstrA", "lblA", 38, &MetronomeSettings::AccentKeyA, &MetronomeState::AccentListIndexA},
+        KeyListCase{"InstrB1", "lblB1", 27, &MetronomeSettings::AccentKeyB, &MetronomeState::AccentListIndexB},
+        KeyListCase{"InstrC", "lblC", 31, &MetronomeSettings::AccentKeyC, &MetronomeState::AccentListIndexC}));
 
 TEST_F(frmConfMetroTest, PatternBoxTakesOnlyABCAndBackspaceFoldingCapitalsUpToTwentyLetters)
 {
@@ -151,13 +151,13 @@ class frmConfMetroClosingTest : public frmConfMetroTest, public ::testing::WithP
 TEST_P(frmConfMetroClosingTest, StoresThePatternAndItsTimeSignature)
 {
     const ClosingCase c = GetParam();
-    t.state.metronome.TimeSignature = "6/8";
+    t.state.metronome.settings.TimeSignature = "6/8";
 
     c.choose(*this);
     c.close(dialog);
 
-    EXPECT_EQ(t.state.metronome.AccentPattern, c.pattern);
-    EXPECT_EQ(t.state.metronome.TimeSignature, c.timeSignature);
+    EXPECT_EQ(t.state.metronome.settings.AccentPattern, c.pattern);
+    EXPECT_EQ(t.state.metronome.settings.TimeSignature, c.timeSignature);
     EXPECT_FALSE(dialog.isVisible());
 }
 
@@ -205,7 +205,7 @@ TEST_F(frmConfMetroTest, TestPlaysEachLetterEightTenthsAfterAResetAtFullVelocity
 {
     ASSERT_TRUE(t.midi.OpenMidiOut(-1));
     t.midiDevices.clear();
-    t.state.metronome.MetronomeVelocity = 40;
+    t.state.metronome.settings.MetronomeVelocity = 40;
     pattern()->setText("abxc");
 
     QTest::mouseClick(control<QPushButton>("cmdTest"), Qt::LeftButton);
