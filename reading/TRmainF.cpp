@@ -1,6 +1,7 @@
 #include "reading/TRmainF.h"
 
 #include "Version.h"
+#include "composer/frmComposer.h"
 #include "core/AppContext.h"
 #include "core/ProgramState.h"
 #include "dialogs/frmAbout.h"
@@ -239,7 +240,8 @@ void TRmainF::buildMenus()
         &QAction::triggered, this, &TRmainF::mnuRicTasto_Click);
 
     Risorse = AddMenu(bar, "Risorse", QStringLiteral("&Risorse"));
-    AddItem(Risorse, "mnuComposer", QStringLiteral("Composizione Melodie/Armonie"), Qt::CTRL | Qt::Key_S);
+    connect(AddItem(Risorse, "mnuComposer", QStringLiteral("Composizione Melodie/Armonie"), Qt::CTRL | Qt::Key_S),
+        &QAction::triggered, this, &TRmainF::mnuComposer_Click);
     Risorse->addSeparator();
     connect(AddItem(Risorse, "mnuMetro", QStringLiteral("Metronomo")), &QAction::triggered, this,
         &TRmainF::mnuMetro_Click);
@@ -314,6 +316,7 @@ void TRmainF::buildToolbar()
         OnMouseMove(ToolButton[n], [this, move = mouseMoves[n]] { (this->*move)(); });
     }
     connect(images[1], &ClickLabel::clicked, this, &TRmainF::ToolButton1_Click);
+    connect(images[2], &ClickLabel::clicked, this, &TRmainF::ToolButton2_Click);
     connect(images[3], &ClickLabel::clicked, this, &TRmainF::ToolButton3_Click);
     connect(images[4], &ClickLabel::clicked, this, &TRmainF::ToolButton4_Click);
     connect(images[5], &ClickLabel::clicked, this, &TRmainF::ToolButton5_Click);
@@ -668,6 +671,12 @@ void TRmainF::showEarTraining()
     window.exec();
 }
 
+void TRmainF::mnuComposer_Click()
+{
+    frmComposer composer(ctx);
+    composer.exec();
+}
+
 void TRmainF::mnuPromemoria_Click()
 {
     frmOptions card(ctx);
@@ -803,6 +812,14 @@ void TRmainF::ToolButton1_Click()
         return;
     unraise(1);
     Intonazione_Click();
+}
+
+void TRmainF::ToolButton2_Click()
+{
+    if (!Risorse->menuAction()->isEnabled())
+        return;
+    unraise(2);
+    mnuComposer_Click();
 }
 
 void TRmainF::ToolButton3_Click()

@@ -49,6 +49,7 @@ public:
     void mnuRicTo_Click();
     void mnuRicTasto_Click();
     void mnuMetro_Click();
+    void mnuComposer_Click();
     void mnuPromemoria_Click();
     void mnuMidiTest_Click();
     void Nominote1_Click();
@@ -67,6 +68,7 @@ public:
 
     // --- toolbar, exit label and hover looks ---
     void ToolButton1_Click();
+    void ToolButton2_Click();
     void ToolButton3_Click();
     void ToolButton4_Click();
     void ToolButton5_Click();

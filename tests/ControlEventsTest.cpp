@@ -26,4 +26,19 @@ TEST(ControlEventsTest, MouseDownReportsButtonShiftAndPositionWhileEnabled)
     EXPECT_EQ(downs[1], std::make_tuple(2, 0, QPointF(10, 2)));
 }
 
+TEST(ControlEventsTest, DoubleClickReportsTheLeftButtonOnlyWhileEnabled)
+{
+    QLabel label;
+    label.resize(40, 20);
+    int doubleClicks = 0;
+    OnDoubleClick(&label, [&] { ++doubleClicks; });
+
+    QTest::mouseDClick(&label, Qt::LeftButton);
+    QTest::mouseDClick(&label, Qt::RightButton);
+    label.setEnabled(false);
+    QTest::mouseDClick(&label, Qt::LeftButton);
+
+    EXPECT_EQ(doubleClicks, 1);
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/ProgramCatalogue.h"
 #include "app/Startup.h"
+#include "composer/frmComposer.h"
 #include "dialogs/AboutText.h"
 #include "dialogs/frmAbout.h"
 #include "dialogs/frmMidiTest.h"
@@ -396,6 +397,7 @@ TEST_P(LanguageTableFileTest, RealWindowsHoldEveryTargetOfTheirIds)
     real["frmmiditest"] = std::make_unique<frmMidiTest>(t.ctx);
     real["frmabout"] = std::make_unique<frmAbout>(t.ctx);
     real["frmoptions"] = std::make_unique<frmOptions>(t.ctx);
+    real["frmcomposer"] = std::make_unique<frmComposer>(t.ctx);
 
     for (const WindowTexts& texts : catalogue()) {
         if (!real.count(texts.key))

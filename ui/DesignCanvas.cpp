@@ -80,6 +80,17 @@ void DesignCanvas::moveBy(QWidget* child, double dx, double dy)
     setDesignRect(child, designRect(child).translated(dx, dy));
 }
 
+void DesignCanvas::setDesignFont(QWidget* child, const QFont& font)
+{
+    const auto it = placements.find(child);
+    if (it == placements.end())
+        return;
+    child->setFont(font);
+    it->fontPointSize = font.pointSizeF();
+    it->fontPixelSize = font.pixelSize();
+    applyFont(child, *it);
+}
+
 double DesignCanvas::zoom() const
 {
     if (designSize.width() <= 0 || designSize.height() <= 0)

@@ -31,6 +31,8 @@ public:
     QRectF designRect(const QWidget* child) const;
     void setDesignRect(QWidget* child, const QRectF& rect);
     void moveBy(QWidget* child, double dx, double dy);
+    // Gives a placed control a new font at the design size; it scales with the layout.
+    void setDesignFont(QWidget* child, const QFont& font);
 
     // Between the design area's twips and this widget's pixels.
     QPointF twipsToPixels(QPointF twips) const;

@@ -1,0 +1,353 @@
+#pragma once
+
+#include "composer/model/NoteEntry.h"
+#include "composer/model/VoiceScore.h"
+#include "dialogs/ChooserHosts.h"
+#include "ui/Form.h"
+
+#include <QColor>
+#include <QDialog>
+#include <QString>
+
+#include <array>
+
+struct AppContext;
+class ClickLabel;
+class DesignCanvas;
+class PianoKeyboard;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QScrollBar;
+
+// The melody composer: four voices entered note by note, played back, mixed, bookmarked
+// and kept in melody files. Made afresh for every opening and shown modally.
+//
+// The window is built and handled area by area; each area has its own source files:
+// frmComposerBuild<Area>.cpp makes its controls, frmComposer<Area>.cpp holds its callbacks.
+class frmComposer : public Form<QDialog>, public ComposerForChooser {
+    Q_OBJECT
+public:
+    explicit frmComposer(AppContext& context, QWidget* parent = nullptr);
+    ~frmComposer() override;
+
+    // --- what the instrument chooser uses ---
+    QString NoteAtValString() const override;
+    QString VoceAtt() const override;
+    void setVoceAtt(const QString& voice) override;
+    int StrumS() const override { return Strum[0]; }
+    int StrumC() const override { return Strum[1]; }
+    int StrumT() const override { return Strum[2]; }
+    int StrumB() const override { return Strum[3]; }
+    QString VoceAttivaCaption(int index) const override;
+
+    // --- window (frmComposer.cpp) ---
+    void Form_Load();
+    void Form_Activate() override;
+    void Form_Unload(int& cancel) override;
+    // Button 2 (right) opens the context menu at (x, y), in the window's pixels.
+    void Form_MouseDown(int button, int shift, double x, double y);
+    void Form_MouseMove();
+
+    // --- the score: rebuilding, clearing, deleting (frmComposerScore.cpp) ---
+    // The list with item Pos (0-based) replaced by Nv.
+    QString UpdateString(const QString& Str, int Pos, const QString& Nv) const;
+    void cmdReset_Click();
+    void cmdCanc_Click();
+
+    // --- entry (frmComposerEntry.cpp) ---
+    void cmdSimbNote_Click(int Index);
+    void cmdAttrNota_Click(int Index);
+    void lblAt_Click();
+    void Label4_Click();
+    void Label4_DblClick();
+    void PausaPer_KeyPress(int keyAscii);
+    void PausaPer_LostFocus();
+    void PausaPer_Validate();
+    void Slider1_Change();
+    void Slider1_Scroll();
+    void cmdInsNota_Click();
+    void cmdInsPausa_Click();
+    // Sounds `note` on channel 1 for the length the entry panel gives, its key lit meanwhile.
+    void AuditionNote(int note);
+    // A short click on the percussion channel.
+    void PlayTick();
+    void ClearAttributeButtons();
+
+    // --- shell: closing, note names, toolbar and hover looks (frmComposerShell.cpp) ---
+    void mnuChiudi_Click();
+    void cmdCm_Click();
+    void cmdCm_MouseMove();
+    void mnuNotLat_Click();
+    void mnuNotAnglo_Click();
+    void ShToolbar_Click();
+    void ShToolbar_MouseMove();
+    void ToolButton1_Click();
+    void ToolButton2_Click();
+    void ToolButton3_Click();
+    void ToolButton4_Click();
+    void ToolButton5_Click();
+    void ToolButton6_Click();
+    void ToolButton1_MouseMove();
+    void ToolButton2_MouseMove();
+    void ToolButton3_MouseMove();
+    void ToolButton4_MouseMove();
+    void ToolButton5_MouseMove();
+    void ToolButton6_MouseMove();
+
+    // --- playback (frmComposerPlayback.cpp) ---
+    void cmdPlay_Click() override;
+    void mnuPlayRitardo_Click();
+    // Note-offs for every key on the four voices' channels; the keys go dark.
+    void SilenceAllNotes();
+
+    // --- voices, instruments and mixer (frmComposerVoices.cpp) ---
+    void VoceAttiva_Click(int Index) override;
+    void SceltaStrum(int program) override;
+    void mnuSs_Click();
+    void mnuSsCont_Click();
+    void pictCi_Click();
+    void mnuPiano_Click();
+    void mnuOrgano_Click();
+    void mnuPianoCont_Click();
+    void mnuOrganoCont_Click();
+
+    // --- bookmarks (frmComposerBookmarks.cpp) ---
+    void ResetWholeBookmark();
+
+    // --- melody files and browser (frmComposerFiles.cpp) ---
+    void mnuApri_Click();
+    void mnuApriCont_Click();
+    void mnuSalva_Click();
+    void mnuSalvaCont_Click();
+    void mnuSaveAs_Click();
+    void mnuSaveAsCont_Click();
+    void mnuSalvaA_Click();
+    void mnucSalvaA_Click();
+    void mnuCopyFromA_Click();
+    void mnucCopyFromA_Click();
+
+    // --- on-screen keys (frmComposerKeys.cpp) ---
+    // On 1 lights key Index (0..59), any other value puts it out.
+    void SetKeyHighlight(int Index, int On);
+    void ReleaseAllKeys();
+
+    // The melody's state that other windows and areas read.
+    bool Play = false;
+    QString Nf;
+    bool LoadingMelody = false;
+    bool StepMode = false;
+    int Semitoni = 0;
+    // The General MIDI program of each voice: soprano, contralto, tenore, basso.
+    std::array<int, 4> Strum{};
+
+    // The composer's own metronome settings.
+    bool MetroOn = false;
+    int LastBeatIndex = 1;
+    QString BarAccents;
+    double BeatUnit = 1;
+    int StartBeatIndex = 0;
+
+    // The melody: four voices and the active one.
+    VoiceScore score;
+
+    // Entry state. `entry` holds the attribute, note value and triplet count; the multiplier,
+    // the keep-attribute box and the triplet accent are read from their controls at each insert.
+    EntryState entry;
+    int NoteValueIndex = 2;
+    QString AttributeLetter;
+    double RitmVal = 1;
+    // Set when a double click on a key has already sounded the note the next insert enters.
+    bool SkipAudition = false;
+    QColor SelectedButtonColor;
+    QColor NormalButtonColor;
+    int Tempo = 60;
+    int CurrentNote = 60;
+    int CursorStep = 19;
+    int CursorNote = 60;
+    int LastKeyIndex = 70;
+    QColor CloseButtonColor;
+
+    // The help topic of the window.
+    static constexpr int HelpContextID = 9;
+
+private:
+    // --- building, one area per file ---
+    void buildControls();
+    void buildMenus();
+    void buildToolbar();
+    void buildEntryControls();
+    void buildVoices();
+    void buildPlayback();
+    void buildEditing();
+    void buildBookmarks();
+    void buildBrowser();
+    void buildKeyboard();
+    void paintGradients();
+    void loadEntryState();
+    void loadMelodyFolder();
+    // The pointer over this control is over the window's background; a right click there
+    // opens the context menu.
+    void treatAsBackground(QWidget* control);
+
+    // --- score helpers ---
+    // Brings the active voice's boxes, counts and bookmarks in line with its lists.
+    void SplitVoiceStrings();
+    // Rebuilds the active voice's line of note names.
+    void ShowVoiceNoteNames();
+    void ClearScore();
+    void markModified();
+
+    // --- entry helpers ---
+    // The entry panel as the insert and the audition see it.
+    EntryState entryFromControls();
+    // Shows the attribute buttons and the triplet accent as `entry` has them after an insert.
+    void showEntryAfterInsert(const EntryResult& result);
+    void paintAttributeButtons();
+    void playAudition(int note, const Audition& audition);
+    // Puts the note cursor and its sharp sign on staff step `step` (19 is middle C).
+    void placeCursorOnStep(int step);
+
+    // --- key helpers ---
+    void silenceKeys(std::initializer_list<int> channels);
+
+    // --- shell helpers ---
+    bool isPlaying() const;
+    void paintToolbarHandle(bool hover);
+    void raiseToolButton(int button, std::initializer_list<int> neighbours);
+    void unraiseToolButton(int button);
+    void runToolButton(int button, void (frmComposer::*command)());
+    void tickNoteNameItems();
+    void putBackHoverLook();
+
+    AppContext& ctx;
+
+    // --- controls: window and shell ---
+    DesignCanvas* canvas = nullptr;
+    QWidget* background = nullptr;
+    QMenuBar* menuBar = nullptr;
+    QFrame* frToolBar = nullptr;
+    ClickLabel* ShToolbar = nullptr;
+    std::array<ClickLabel*, 7> ToolButton{}; // 1..6
+    QPushButton* cmdCm = nullptr;
+    QLabel* lblNome = nullptr;
+    QLabel* lblModificato = nullptr;
+    // the panels the areas lie on
+    QFrame* bgEntry = nullptr;
+    QFrame* bgNote = nullptr;
+    QFrame* bgTempo = nullptr;
+    QFrame* bgVoices = nullptr;
+    QFrame* bgPlay = nullptr;
+
+    // --- menus ---
+    QMenu* file = nullptr;
+    QMenu* strumento = nullptr;
+    QMenu* mnuOp = nullptr;
+    QMenu* mnuContestuale2 = nullptr;
+    QAction* mnuNotLat = nullptr;
+    QAction* mnuNotAnglo = nullptr;
+    QAction* mnuPiano = nullptr;
+    QAction* mnuOrgano = nullptr;
+    QAction* mnuPianoCont = nullptr;
+    QAction* mnuOrganoCont = nullptr;
+
+    // --- controls: entry ---
+    std::array<QPushButton*, 7> cmdSimbNote{};
+    std::array<QPushButton*, 6> cmdAttrNota{};
+    ClickLabel* lblAt = nullptr;
+    QCheckBox* ckConsAtt = nullptr;
+    QLabel* ckConsAttLb = nullptr;
+    QLineEdit* PausaPer = nullptr;
+    ClickLabel* Label4 = nullptr;
+    QScrollBar* Slider1 = nullptr;
+    QLabel* Velocita = nullptr;
+    QPushButton* cmdInsNota = nullptr;
+    QPushButton* cmdInsPausa = nullptr;
+    QPushButton* cmdCanc = nullptr;
+    QPushButton* cmdReset = nullptr;
+    ClickLabel* lblActNote = nullptr;
+    QFrame* Regolo = nullptr;
+    QLabel* lblCursore = nullptr;
+    QLabel* lblAccidente = nullptr;
+    PianoKeyboard* keyboard = nullptr;
+
+    // --- controls: voices and mixer; index 0 soprano, 1 contralto, 2 tenore, 3 basso ---
+    std::array<ClickLabel*, 4> VoceAttiva{};
+    std::array<QLabel*, 4> LblNoteString{};
+    std::array<QLineEdit*, 4> lblNini{};
+    std::array<QLineEdit*, 4> lblNfine{};
+    std::array<ClickLabel*, 16> lblid{};
+    std::array<QLabel*, 4> lblInstr{};
+    std::array<QScrollBar*, 4> Vol{};
+    std::array<ClickLabel*, 4> lblVol{};
+    std::array<ClickLabel*, 4> lblMuteC{};
+    ClickLabel* pictCi = nullptr;
+
+    // --- controls: playback and its metronome ---
+    QPushButton* cmdPlay = nullptr;
+    QCheckBox* chekLoop = nullptr;
+    QLabel* chekLoopLb = nullptr;
+    QLabel* lblRigaCur = nullptr;
+    QFrame* Cursore = nullptr;
+    std::array<QFrame*, 5> Secondo{};
+    QLabel* lblNe = nullptr;
+    QLabel* lblNt = nullptr;
+    QLabel* lblPnn = nullptr;
+    ClickLabel* lblTs = nullptr;
+    ClickLabel* Label6 = nullptr;
+    QFrame* frMetro = nullptr;
+    QComboBox* Pulsazioni = nullptr;
+    QComboBox* DurataPulsazioni = nullptr;
+    QScrollBar* InizioPuls = nullptr;
+    QLabel* LblInizioPuls = nullptr;
+    QScrollBar* VolumeMetro = nullptr;
+    QLabel* lblDebug = nullptr;
+
+    // --- controls: step editing, transposition and paste ---
+    std::array<ClickLabel*, 2> lblStep{};
+    QFrame* frmModifica = nullptr;
+    QLabel* lblActualNote = nullptr;
+    QComboBox* cmbDurata = nullptr;
+    QComboBox* cmbPer = nullptr;
+    QComboBox* cmbAttributi = nullptr;
+    QPushButton* cmdModifica = nullptr; // element 0 of its array
+    QPushButton* cmdCancNota = nullptr;
+    QPushButton* cmdInsertNote = nullptr;
+    QPushButton* cmdNpp = nullptr;
+    QLabel* Label5 = nullptr;
+    std::array<ClickLabel*, 2> lblIDs{};
+    ClickLabel* lblSemitoni = nullptr;
+    QPushButton* cmdPaste = nullptr;
+    ClickLabel* lblIncolla = nullptr;
+
+    // --- controls: bookmarks ---
+    QPushButton* cmdAddBm = nullptr;
+    QFrame* frBookMark = nullptr;
+    QListWidget* lstBookMark = nullptr;
+    QPushButton* cmdPlayBm = nullptr;
+    QPushButton* cmdRenameBm = nullptr;
+    QPushButton* cmdModBm = nullptr;
+    std::array<QPushButton*, 2> cmdMbUd{};
+    QPushButton* cmdDelBm = nullptr;
+    QPushButton* cmdHideBm = nullptr;
+
+    // --- controls: melody browser ---
+    QFrame* Fr2 = nullptr;
+    QLabel* lblPercorso = nullptr;
+    QComboBox* cmbDrive = nullptr;
+    QListWidget* List1 = nullptr;
+    QPushButton* cmdEseguiFile = nullptr;
+    QPushButton* cmdMkdir = nullptr;
+    QPushButton* cmdDelete = nullptr;
+    QPushButton* cmdRename = nullptr;
+    QPushButton* cmdD = nullptr;
+    QPushButton* cmdChiudi = nullptr;
+    QLabel* Image8 = nullptr;
+};
