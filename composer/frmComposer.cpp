@@ -101,6 +101,7 @@ QString MainWindowToolTip(const QString& name)
 frmComposer::frmComposer(AppContext& context, QWidget* parent)
     : Form<QDialog>(parent)
     , ctx(context)
+    , piano(context.midi, [this](int note, bool lit) { ShowPlayedKey(note, lit ? 1 : 0); })
 {
     setObjectName(QStringLiteral("frmComposer"));
     setWindowTitle(QStringLiteral("Composizione Melodie/Armonie"));
@@ -151,6 +152,9 @@ void frmComposer::buildControls()
     buildBookmarks();
     buildBrowser();
     buildKeyboard();
+    connectKeyboard();
+    connectRanges();
+    connectStepEditing();
 }
 
 void frmComposer::treatAsBackground(QWidget* control)
@@ -230,6 +234,7 @@ void frmComposer::Form_Activate()
 {
     tickNoteNameItems();
     cmdInsNota->setFocus();
+    KeyboardBaseNote = 48;
 }
 
 void frmComposer::Form_Unload(int& cancel)
@@ -244,6 +249,7 @@ void frmComposer::Form_Unload(int& cancel)
         cancel = 1;
         return;
     }
+    Form_Deactivate();
     ctx.settings.WriteRegString(QStringLiteral("LastDir"), ctx.state.folders.MelodyFolder);
     ctx.midi.ProgramChange(ctx.state.instruments.CurrentInstrument, 0);
     ctx.state.windows.ComposerOpen = false;

@@ -1,6 +1,7 @@
 #include "composer/model/ComposerKeys.h"
 
 #include "music/ComputerPianoKeys.h"
+#include "music/NoteValues.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ enum VirtualKey {
 constexpr int FirstKey = 0;
 constexpr int LastKey = 59;
 constexpr int MiddleCKey = 24;
-constexpr int NoteValueCount = 7;
+constexpr int NoteValueCount = static_cast<int>(NoteValueQuarters.size());
 
 } // namespace
 

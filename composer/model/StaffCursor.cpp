@@ -32,7 +32,7 @@ int CursorNoteDown(int note)
     return note <= LowestNote ? HighestNote : note - 1;
 }
 
-int CursorStep(int note)
+int StaffStepOfNote(int note)
 {
     return MiddleCStep - (NaturalsAboveC2(note) - NaturalsAboveC2(MiddleC));
 }

@@ -11,7 +11,7 @@ int CursorNoteUp(int note);
 int CursorNoteDown(int note);
 
 // The staff step of a note of 36..95.
-int CursorStep(int note);
+int StaffStepOfNote(int note);
 
 // Whether the cursor shows a sharp beside it.
 bool CursorShowsSharp(int note);

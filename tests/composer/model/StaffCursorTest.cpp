@@ -19,7 +19,7 @@ TEST_P(StaffCursorTest, MovesASemitoneToItsStep)
     const CursorMove c = GetParam();
     const int note = c.up ? CursorNoteUp(c.from) : CursorNoteDown(c.from);
     EXPECT_EQ(note, c.note);
-    EXPECT_EQ(CursorStep(note), c.step);
+    EXPECT_EQ(StaffStepOfNote(note), c.step);
     EXPECT_EQ(CursorShowsSharp(note), c.sharp);
 }
 
@@ -33,13 +33,13 @@ INSTANTIATE_TEST_SUITE_P(Table, StaffCursorTest,
 TEST(StaffCursorTest, WalkingTheWholeKeyboardClimbsOneStepPerNatural)
 {
     int note = CursorStartNote;
-    EXPECT_EQ(CursorStep(note), 19);
+    EXPECT_EQ(StaffStepOfNote(note), 19);
     for (int i = 0; i < 60; ++i) {
         const int next = CursorNoteUp(note);
         if (next == 36)
-            EXPECT_EQ(CursorStep(next), 33);
+            EXPECT_EQ(StaffStepOfNote(next), 33);
         else
-            EXPECT_EQ(CursorStep(next), CursorStep(note) - (CursorShowsSharp(next) ? 0 : 1)) << next;
+            EXPECT_EQ(StaffStepOfNote(next), StaffStepOfNote(note) - (CursorShowsSharp(next) ? 0 : 1)) << next;
         note = next;
     }
     EXPECT_EQ(note, CursorStartNote);
