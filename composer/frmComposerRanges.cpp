@@ -11,6 +11,12 @@
 
 #include <cmath>
 
+namespace {
+
+constexpr double StepperWakeEarly = 0.002;
+
+} // namespace
+
 void frmComposer::connectRanges()
 {
     for (int v = 0; v < VoiceCount; ++v) {
@@ -93,15 +99,20 @@ void frmComposer::lblid_MouseDown(int Index)
     tmrStepper_Timer();
 }
 
+// The timer wakes a little before each step and the last moments are slept exactly: a timer
+// alone may fire a millisecond or more late.
 void frmComposer::tmrStepper_Timer()
 {
     if (!MouseD)
         return;
-    const double now = ctx.clock.now();
-    if (stepperRepeat.stepsDue(now) > 0)
+    if (stepperRepeat.nextStepTime() - ctx.clock.now() <= StepperWakeEarly)
+        ctx.clock.sleepUntil(stepperRepeat.nextStepTime());
+    if (stepperRepeat.stepsDue(ctx.clock.now()) > 0)
         stepRange(heldStepper);
-    if (MouseD)
-        tmrStepper->start(std::max(0, int(std::ceil((stepperRepeat.nextStepTime() - now) * 1000))));
+    if (!MouseD)
+        return;
+    const double wait = stepperRepeat.nextStepTime() - ctx.clock.now() - StepperWakeEarly;
+    tmrStepper->start(std::max(0, int(std::floor(wait * 1000))));
 }
 
 void frmComposer::lblid_MouseUp(int)
