@@ -1,5 +1,6 @@
 #include "app/ProgramCatalogue.h"
 
+#include "composer/frmComposerTexts.h"
 #include "dialogs/frmAboutTexts.h"
 #include "dialogs/frmMidiTestTexts.h"
 #include "dialogs/frmOptionsTexts.h"

@@ -50,7 +50,8 @@ void frmComposer::ShowVoiceNoteNames()
     // The names run to the end of the play range as the end box shows it.
     const std::optional<int> end = ReadWholeNumber(lblNfine[score.VoceAtt]->text());
     const int last = end ? *end - 1 : voice.NoteEnd;
-    line->setText(NameLine(voice, last, [this](int note) { return GetNoteName(note, ctx.state.language.EnglishNoteNames); }));
+    const bool letters = ctx.state.language.EnglishNoteNames;
+    line->setText(NameLine(voice, last, [letters](int note) { return GetNoteName(note, letters); }));
 }
 
 void frmComposer::ClearScore()

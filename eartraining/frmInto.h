@@ -27,7 +27,7 @@ class QPushButton;
 // one shown at a time, over an on-screen piano with range marks, the score labels, a prompt
 // line, the menus and a toolbar. The computer keyboard plays as a piano whatever has the focus.
 // Made afresh for each opening and shown modally; the main window says which exercise to show.
-class frmInto : public Form<QDialog>, public EarTrainingForChooser, private PitchView {
+class frmInto : public Form<QDialog>, public EarTrainingForChooser, public PitchView {
     Q_OBJECT
 public:
     explicit frmInto(AppContext& context);
