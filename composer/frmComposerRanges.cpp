@@ -67,14 +67,17 @@ void frmComposer::validateRangeBox(int voice, bool end)
 }
 
 // Labels take no focus, so a box being typed into when a stepper or a step label is pressed
-// would otherwise keep its text unread while the range is used.
+// would otherwise keep its text unread while the range is used. A box that merely has the
+// focus is left alone: taking it would choose its voice again and end step mode at every click.
 void frmComposer::validateFocusedRangeBox()
 {
     for (int v = 0; v < VoiceCount; ++v) {
-        if (focusWidget() == lblNini[v])
-            validateRangeBox(v, false);
-        else if (focusWidget() == lblNfine[v])
-            validateRangeBox(v, true);
+        for (const bool end : {false, true}) {
+            const QLineEdit* box = end ? lblNfine[v] : lblNini[v];
+            if (focusWidget() == box
+                && box->text() != RangeBoxText(score.voices[v], end ? RangeEnd::End : RangeEnd::Start))
+                validateRangeBox(v, end);
+        }
     }
 }
 

@@ -7,7 +7,6 @@
 #include "core/AppContext.h"
 #include "core/ProgramState.h"
 #include "music/NoteNames.h"
-#include "ui/BackColour.h"
 #include "ui/ClickLabel.h"
 
 #include <QCheckBox>
@@ -21,9 +20,6 @@ namespace {
 
 const QString NoDurationName = QStringLiteral("na");
 const QString RestLetter = QStringLiteral("p");
-// The metronome label's "Off" look.
-const QColor MetronomeOffBack(255, 0, 0);
-const QColor MetronomeOffText(255, 255, 255);
 
 } // namespace
 
@@ -44,8 +40,7 @@ void frmComposer::switchMetronomeOff()
     MetroOn = false;
     frMetro->hide();
     lblTs->setText(QStringLiteral("Off"));
-    SetBackColour(lblTs, MetronomeOffBack);
-    SetForeColour(lblTs, MetronomeOffText);
+    showMetronomeSwitch(false);
 }
 
 void frmComposer::lblStep_Click(int Index)

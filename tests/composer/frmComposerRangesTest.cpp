@@ -98,6 +98,20 @@ TEST_F(ComposerRangesTest, RefusedLowerVoiceEndShowsItsEndAgain)
     EXPECT_EQ(voice(Contralto).NoteEnd, 5);
 }
 
+TEST_F(ComposerRangesTest, TypingOrSteppingInTheTenoreBoxesMakesItActive)
+{
+    fill(Tenore, 5);
+    type(true, Tenore, "9");
+    EXPECT_EQ(window->score.VoceAtt, Tenore);
+    window->VoceAttiva_Click(Soprano);
+    hold(8, 0.05);
+    EXPECT_EQ(window->score.VoceAtt, Soprano) << "a step that moves nothing changes nothing";
+    window->VoceAttiva_Click(Soprano);
+    hold(9, 0.05);
+    EXPECT_EQ(window->score.VoceAtt, Tenore);
+    EXPECT_EQ(text("lblNiniT"), "2");
+}
+
 TEST_F(ComposerRangesTest, EmptyVoiceBoxStaysEmpty)
 {
     type(false, Tenore, "2");

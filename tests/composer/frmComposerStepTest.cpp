@@ -70,6 +70,13 @@ TEST_F(ComposerStepTest, WalksTheBoxesRange)
     EXPECT_EQ(walk(1, 1), (std::vector<QString>{"2"}));
 }
 
+TEST_F(ComposerStepTest, StepsGoOnWhileARangeBoxKeepsTheFocus)
+{
+    fiveQuarters();
+    control<QLineEdit>("lblNfine")->setFocus();
+    EXPECT_EQ(walk(1, 3), (std::vector<QString>{"1", "2", "3"}));
+}
+
 TEST_F(ComposerStepTest, EndBeingTypedIsTakenBeforeTheStep)
 {
     fiveQuarters();
@@ -144,6 +151,30 @@ TEST_F(ComposerStepTest, StepClickSwitchesTheMetronomeOffInItsOffLook)
     EXPECT_EQ(text("lblTs"), "Off");
     EXPECT_EQ(BackColour(control("lblTs")), QColor(255, 0, 0));
     EXPECT_FALSE(window->StepMode) << "an empty voice stops there";
+}
+
+// The notes sounded on one channel, in order.
+std::vector<int> soundedNotes(const std::vector<std::tuple<double, int, int>>& sent)
+{
+    std::vector<int> sounded;
+    for (const auto& [time, note, velocity] : sent)
+        if (velocity > 0)
+            sounded.push_back(note);
+    return sounded;
+}
+
+TEST_F(ComposerStepTest, StepModifyAndInsertPlayTheElementAlone)
+{
+    fiveQuarters(Soprano);
+    fiveQuarters(Tenore);
+    step(1);
+    step(1);
+    edit("1/8", "1", "n");
+    window->cmdModifica_Click(0);
+    window->cmdInsertNote_Click();
+    EXPECT_EQ(soundedNotes(notes(3)), (std::vector<int>{60, 62, 62, 62}));
+    EXPECT_TRUE(notes(1).empty()) << "the soprano keeps still";
+    EXPECT_EQ(text("cmdPlay"), "Play");
 }
 
 TEST_F(ComposerStepTest, NothingWhilePlaying)
@@ -287,6 +318,7 @@ TEST_F(ComposerStepTest, DeletingTheFirstElementStaysOnTheNewFirst)
     fiveQuarters();
     window->findChild<QListWidget*>("lstBookMark")->addItem(BookmarkItem(2, 3, "tema"));
     step(1);
+    t.midiDevices.clear();
     window->cmdCancNota_Click();
     EXPECT_EQ(voice(Soprano).NoteString, "62;64;65;67;");
     EXPECT_EQ(window->StepIndex, 0);
