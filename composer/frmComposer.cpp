@@ -38,6 +38,7 @@ frmComposer::frmComposer(AppContext& context, QWidget* parent)
     : Form<QDialog>(parent)
     , ctx(context)
     , playback(score, *this, context.clock, context.midi)
+    , piano(context.midi, [this](int note, bool lit) { ShowPlayedKey(note, lit ? 1 : 0); })
 {
     setObjectName(QStringLiteral("frmComposer"));
     setWindowTitle(QStringLiteral("Composizione Melodie/Armonie"));
@@ -85,6 +86,9 @@ void frmComposer::buildControls()
     buildBookmarks();
     buildBrowser();
     buildKeyboard();
+    connectKeyboard();
+    connectRanges();
+    connectStepEditing();
     wirePlayback();
     wireMixer();
     wireMetronome();
@@ -163,6 +167,7 @@ void frmComposer::Form_Activate()
 {
     tickNoteNameItems();
     cmdInsNota->setFocus();
+    KeyboardBaseNote = 48;
 }
 
 void frmComposer::Form_Unload(int& cancel)
@@ -177,6 +182,7 @@ void frmComposer::Form_Unload(int& cancel)
         cancel = 1;
         return;
     }
+    Form_Deactivate();
     ctx.settings.WriteRegString(QStringLiteral("LastDir"), ctx.state.folders.MelodyFolder);
     ctx.midi.ProgramChange(ctx.state.instruments.CurrentInstrument, 0);
     ctx.state.windows.ComposerOpen = false;

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "composer/model/NoteEntry.h"
+#include "composer/model/PlayRanges.h"
 #include "composer/model/VoiceScore.h"
 #include "composer/playback/ComposerPlayback.h"
 #include "composer/playback/DelayedStart.h"
 #include "composer/playback/PlaybackView.h"
 #include "composer/playback/VoiceMixer.h"
 #include "dialogs/ChooserHosts.h"
+#include "services/KeyboardPiano.h"
 #include "ui/Form.h"
 
 #include <QColor>
@@ -14,6 +16,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 struct AppContext;
 class ClickLabel;
@@ -32,6 +35,8 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 class QScrollBar;
+class QTimer;
+class WindowKeys;
 class frmStrum;
 
 // The melody composer: four voices entered note by note, played back, mixed, bookmarked
@@ -188,6 +193,39 @@ public:
     void SetKeyHighlight(int Index, int On);
     void ReleaseAllKeys();
 
+    // --- the computer keyboard, the function keys, the on-screen keys' mouse and the note
+    // cursor (frmComposerKeyboard.cpp) ---
+    void Form_KeyDown(int KeyCode, int Shift);
+    void Form_KeyUp(int KeyCode, int Shift);
+    // The window lost the keyboard: held keys and a held stepper let go.
+    void Form_Deactivate();
+    void lb_MouseDown(int Index);
+    void lb_MouseUp(int Index);
+    void lb_DblClick(int Index);
+    void lblActNote_DblClick();
+    void Lbdoc_DblClick();
+    // Lights (Pressed 1) or unlights the key of Note; a press also makes it the current note,
+    // unless the tie is chosen.
+    void ShowPlayedKey(int Note, int Pressed);
+    // Up (38) or Down (40): the note cursor a semitone higher or lower, heard briefly.
+    void MoveNoteCursor(int KeyCode);
+
+    // --- play ranges (frmComposerRanges.cpp); Index is the voice, 0 soprano .. 3 basso ---
+    void lblNini_Validate(int Index);
+    void lblNfine_Validate(int Index);
+    void lblid_MouseDown(int Index);
+    void lblid_MouseUp(int Index);
+    // The held stepper's timer: steps when a step falls due.
+    void tmrStepper_Timer();
+
+    // --- step mode (frmComposerStep.cpp) ---
+    void lblStep_Click(int Index);
+    void cmbDurata_Click();
+    void cmdModifica_Click(int Index);
+    void cmdCancNota_Click();
+    void cmdInsertNote_Click();
+    void cmdNpp_Click();
+
     // The melody's state that other windows and areas read.
     bool Play = false;
     QString Nf;
@@ -223,9 +261,18 @@ public:
     int CursorNote = 60;
     int LastKeyIndex = 70;
     QColor CloseButtonColor;
+    // The note of the computer keyboard's Z: 36, 48 or 60; 48 at every activation.
+    int KeyboardBaseNote = 48;
+    // A range stepper is held down.
+    bool MouseD = false;
+    // The element step mode shows and edits, 0-based, in the active voice.
+    int StepIndex = 0;
 
     // The help topic of the window.
     static constexpr int HelpContextID = 9;
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     // --- building, one area per file ---
@@ -267,6 +314,31 @@ private:
     void playAudition(int note, const Audition& audition);
     // Puts the note cursor and its sharp sign on staff step `step` (19 is middle C).
     void placeCursorOnStep(int step);
+
+    // --- key helpers ---
+    void connectKeyboard();
+    // A playback or its countdown runs: keys that would halt or disturb it do nothing.
+    bool keysLocked() const;
+    void HandleFunctionKeyDown(int KeyCode);
+    void HandleFunctionKeyUp(int KeyCode);
+    void showCurrentNote(int note);
+
+    // --- range helpers ---
+    void connectRanges();
+    // The range box being typed into takes its text before anything reads the range.
+    void validateFocusedRangeBox();
+    void validateRangeBox(int voice, bool end);
+    void showRange(int voice);
+    void stepRange(int stepper);
+    void stopStepper();
+
+    // --- step mode helpers ---
+    void connectStepEditing();
+    // Shows element StepIndex of the active voice in the edit frame and makes its note the
+    // current one.
+    void showStepElement();
+    void switchMetronomeOff();
+    bool canEditStep() const;
 
     // --- playback helpers ---
     // Connects the playback, mixer and metronome controls to their callbacks.
@@ -363,6 +435,13 @@ private:
     QLabel* lblCursore = nullptr;
     QLabel* lblAccidente = nullptr;
     PianoKeyboard* keyboard = nullptr;
+    KeyboardPiano piano;
+    WindowKeys* windowKeys = nullptr;
+    // The on-screen key that F5, F6, Left or Right holds down.
+    std::optional<int> walkedKey;
+    QTimer* tmrStepper = nullptr;
+    StepperRepeat stepperRepeat;
+    int heldStepper = 0;
 
     // --- controls: voices and mixer; index 0 soprano, 1 contralto, 2 tenore, 3 basso ---
     std::array<ClickLabel*, 4> VoceAttiva{};

@@ -26,29 +26,17 @@ void frmComposer::SplitVoiceStrings()
 {
     Voice& voice = score.active();
     ::SplitVoiceStrings(voice);
-    const int v = score.VoceAtt;
+    // The boxes show the range the voice holds: the typed start, kept within the voice.
+    showRange(score.VoceAtt);
+    if (score.VoceAtt != Soprano)
+        return;
     if (voice.isEmpty()) {
-        lblNini[v]->clear();
-        lblNfine[v]->clear();
-        if (v == Soprano)
-            lstBookMark->clear();
+        lstBookMark->clear();
         return;
     }
-    const QString count = QString::number(voice.NoteCount());
-    lblNfine[v]->setText(count);
-    const QString start = QString::number(voice.NoteStart + 1);
-    if (v == Soprano) {
-        lblNt->setText(count);
-        lblNini[v]->setText(start);
-        if (lstBookMark->count() > 0)
-            ResetWholeBookmark();
-        return;
-    }
-    // A lower voice keeps the start the user typed, unless deletions have left it past the
-    // voice's end: then it comes back to the last element, as the range itself did.
-    const std::optional<int> typed = ReadWholeNumber(lblNini[v]->text());
-    if (lblNini[v]->text().isEmpty() || (typed && *typed > voice.NoteCount()))
-        lblNini[v]->setText(start);
+    lblNt->setText(QString::number(voice.NoteCount()));
+    if (lstBookMark->count() > 0)
+        ResetWholeBookmark();
 }
 
 void frmComposer::ShowVoiceNoteNames()

@@ -10,6 +10,9 @@ struct ComputerPianoKey {
     int virtualKey;
     int offset; // semitones above the keyboard's lowest note
     int velocity;
+    // One of the nine keys that carry the rows on beyond the 29 letter and digit keys:
+    // comma, L, full stop, the three punctuation keys beside them, and Backspace.
+    bool extension = false;
 };
 
 // The key's place on the piano; none for a key that plays nothing.

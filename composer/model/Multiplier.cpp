@@ -1,16 +1,13 @@
 #include "composer/model/Multiplier.h"
 
-#include <QString>
+#include "composer/model/TypedNumber.h"
 
 #include <cmath>
 
 std::optional<int> ReadMultiplier(QStringView text)
 {
-    QString number = text.trimmed().toString();
-    number.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool isNumber = false;
-    const double value = number.toDouble(&isNumber);
-    if (!isNumber || !std::isfinite(value) || value < 0 || value > LargestMultiplier)
+    const std::optional<double> value = ReadNumberText(text.trimmed());
+    if (!value || *value < 0 || *value > LargestMultiplier)
         return std::nullopt;
-    return static_cast<int>(std::nearbyint(value));
+    return static_cast<int>(std::nearbyint(*value));
 }

@@ -43,10 +43,12 @@ TEST_F(ComposerScoreTest, LowerVoiceKeepsAStartBoxTheUserSet)
     EXPECT_EQ(text("lblNfineC"), "1");
     EXPECT_EQ(text("lblNt"), "") << "the count shows the soprano's";
 
-    setBox("lblNiniC", "2");
     enter({62, 64});
+    setBox("lblNiniC", "2");
+    window->lblNini_Validate(Contralto);
+    enter({65});
     EXPECT_EQ(text("lblNiniC"), "2");
-    EXPECT_EQ(text("lblNfineC"), "3");
+    EXPECT_EQ(text("lblNfineC"), "4");
 }
 
 TEST_F(ComposerScoreTest, LowerVoiceStartPastItsEndComesBackAfterDeletions)
