@@ -7,6 +7,7 @@
 #include "platform/VirtualKeys.h"
 #include "services/LanguageTable.h"
 #include "ui/DesignCanvas.h"
+#include "ui/NamedControl.h"
 #include "ui/WindowLooks.h"
 
 #include <QApplication>
@@ -17,7 +18,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <functional>
@@ -37,9 +37,8 @@ class Ornament : public QWidget {
 public:
     using Paint = std::function<void(QPainter&, const QRectF&)>;
 
-    Ornament(const QString& name, QWidget* parent, Paint paint) : QWidget(parent), paint(std::move(paint))
+    Ornament(QWidget* parent, Paint paint) : QWidget(parent), paint(std::move(paint))
     {
-        setObjectName(name);
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 
@@ -111,41 +110,32 @@ frmAbout::frmAbout(AppContext& context, QWidget* parent)
 
 void frmAbout::buildControls()
 {
-    canvas = new DesignCanvas(WindowWidth * Twips, WindowHeight * Twips, this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(canvas);
-    const auto placeAt = [this](QWidget* w, double left, double top, double width, double height) {
-        canvas->place(w, left * Twips, top * Twips, width * Twips, height * Twips);
-    };
+    canvas = DesignCanvas::forWindow(this, WindowWidth * Twips, WindowHeight * Twips);
 
-    frmBg = new QWidget(canvas);
-    frmBg->setObjectName(QStringLiteral("frmBg"));
-    placeAt(frmBg, 0, 0, WindowWidth, WindowHeight);
+    frmBg = named(new QWidget(canvas), "frmBg");
+    canvas->placeInPixels(frmBg, QRect(0, 0, WindowWidth, WindowHeight));
 
-    placeAt(new Ornament(QStringLiteral("Shape1"), canvas, drawFrame), 6, 6, 333, 228);
-    placeAt(new Ornament(QStringLiteral("Image1"), canvas, drawClef), 16, 14, 46, 76);
-    placeAt(new Ornament(QStringLiteral("Line1"), canvas, drawRule), 70, 62, 258, 3);
+    canvas->placeInPixels(named(new Ornament(canvas, drawFrame), "Shape1"), QRect(6, 6, 333, 228));
+    canvas->placeInPixels(named(new Ornament(canvas, drawClef), "Image1"), QRect(16, 14, 46, 76));
+    canvas->placeInPixels(named(new Ornament(canvas, drawRule), "Line1"), QRect(70, 62, 258, 3));
     const QColor dots[] = {{214, 84, 20}, {232, 120, 30}, {240, 156, 48}, {246, 190, 80}};
     for (int i = 0; i < 4; ++i) {
-        const double size = 14 - 2 * i;
-        placeAt(new Ornament(QStringLiteral("Shape%1").arg(i + 2), canvas, dot(dots[i])),
-            18 + i * 18 + (14 - size) / 2, 211 + (14 - size) / 2, size, size);
+        const int size = 14 - 2 * i;
+        canvas->placeInPixels(named(new Ornament(canvas, dot(dots[i])), QStringLiteral("Shape%1").arg(i + 2)),
+            QRect(18 + i * 18 + (14 - size) / 2, 211 + (14 - size) / 2, size, size));
     }
 
-    lblTitle = new QLabel(canvas);
-    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    lblTitle = named(new QLabel(canvas), "lblTitle");
     QFont titleFont = lblTitle->font();
     titleFont.setPointSizeF(13);
     titleFont.setBold(true);
     lblTitle->setFont(titleFont);
     lblTitle->setWordWrap(true);
     lblTitle->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    placeAt(lblTitle, 70, 12, 262, 48);
+    canvas->placeInPixels(lblTitle, QRect(70, 12, 262, 48));
 
-    lblVersion = new QLabel(QStringLiteral("Vers."), canvas);
-    lblVersion->setObjectName(QStringLiteral("lblVersion"));
-    placeAt(lblVersion, 70, 67, 262, 18);
+    lblVersion = named(new QLabel(QStringLiteral("Vers."), canvas), "lblVersion");
+    canvas->placeInPixels(lblVersion, QRect(70, 67, 262, 18));
 
     for (QLabel* label : {lblTitle, lblVersion}) {
         QPalette palette = label->palette();
@@ -154,8 +144,7 @@ void frmAbout::buildControls()
         label->setTextFormat(Qt::PlainText);
     }
 
-    Text2 = new QPlainTextEdit(canvas);
-    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2 = named(new QPlainTextEdit(canvas), "Text2");
     Text2->setReadOnly(true);
     Text2->setFrameShape(QFrame::NoFrame);
     QPalette textPalette = Text2->palette();
@@ -165,12 +154,11 @@ void frmAbout::buildControls()
     QFont textFont = Text2->font();
     textFont.setPointSizeF(8);
     Text2->setFont(textFont);
-    placeAt(Text2, 16, 92, 313, 108);
+    canvas->placeInPixels(Text2, QRect(16, 92, 313, 108));
 
-    cmdOk = new QPushButton(QStringLiteral("OK"), canvas);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    cmdOk = named(new QPushButton(QStringLiteral("OK"), canvas), "cmdOk");
     cmdOk->setDefault(true);
-    placeAt(cmdOk, 259, 206, 70, 24);
+    canvas->placeInPixels(cmdOk, QRect(259, 206, 70, 24));
     connect(cmdOk, &QPushButton::clicked, this, &frmAbout::cmdOk_Click);
 }
 

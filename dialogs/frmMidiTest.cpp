@@ -5,16 +5,14 @@
 #include "platform/MidiDevices.h"
 #include "services/LanguageTable.h"
 #include "services/MidiOut.h"
+#include "ui/DesignCanvas.h"
 #include "ui/NamedControl.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -49,41 +47,34 @@ void frmMidiTest::buildControls()
 {
     setObjectName(QStringLiteral("frmMidiTest"));
     setWindowTitle(QStringLiteral("  MIDI Test"));
+    auto* canvas = DesignCanvas::forWindow(this, 5400, 4500);
 
-    Label1 = named(new QLabel(QStringLiteral("Dispositivi MIDI trovati"), this), "Label1");
-    LstMidiDev = named(new QListWidget(this), "LstMidiDev");
+    Label1 = named(new QLabel(QStringLiteral("Dispositivi MIDI trovati"), canvas), "Label1");
+    canvas->place(Label1, 165, 120, 5070, 270);
+    LstMidiDev = named(new QListWidget(canvas), "LstMidiDev");
     LstMidiDev->setSelectionMode(QAbstractItemView::SingleSelection);
-    lblDevID = named(new QLabel(QStringLiteral("Label2"), this), "lblDevID");
-    Label2 = named(new QLabel(QStringLiteral("Cambia strumento"), this), "Label2");
-    InstrS = named(new QScrollBar(Qt::Horizontal, this), "InstrS");
+    canvas->place(LstMidiDev, 165, 450, 5070, 2310);
+    lblDevID = named(new QLabel(QStringLiteral("Label2"), canvas), "lblDevID");
+    canvas->place(lblDevID, 165, 2850, 5070, 270);
+
+    Label2 = named(new QLabel(QStringLiteral("Cambia strumento"), canvas), "Label2");
+    canvas->place(Label2, 165, 3270, 5070, 270);
+    InstrS = named(new QScrollBar(Qt::Horizontal, canvas), "InstrS");
     InstrS->setRange(0, 125);
     InstrS->setValue(16);
-    lblInstr = named(new QLabel(QStringLiteral("0"), this), "lblInstr");
-    lblInstr->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000")));
+    canvas->place(InstrS, 165, 3570, 4500, 240);
+    lblInstr = named(new QLabel(QStringLiteral("0"), canvas), "lblInstr");
     lblInstr->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    cmdTest = named(new QPushButton(QStringLiteral("Test (La)"), this), "cmdTest");
-    cmdOff = named(new QPushButton(QStringLiteral("Off"), this), "cmdOff");
-    cmdChiudi = named(new QPushButton(QStringLiteral("OK"), this), "cmdChiudi");
-    cmdChiudi->setDefault(true);
+    canvas->place(lblInstr, 4725, 3570, 510, 240);
 
-    auto* instrument = new QHBoxLayout;
-    instrument->addWidget(InstrS, 1);
-    instrument->addWidget(lblInstr);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdTest);
-    buttons->addWidget(cmdOff);
-    buttons->addStretch(1);
-    buttons->addWidget(cmdChiudi);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Label1);
-    layout->addWidget(LstMidiDev, 1);
-    layout->addWidget(lblDevID);
-    layout->addSpacing(8);
-    layout->addWidget(Label2);
-    layout->addLayout(instrument);
-    layout->addSpacing(8);
-    layout->addLayout(buttons);
-    resize(360, 300);
+    cmdTest = named(new QPushButton(QStringLiteral("Test (La)"), canvas), "cmdTest");
+    canvas->place(cmdTest, 165, 3990, 1200, 360);
+    cmdOff = named(new QPushButton(QStringLiteral("Off"), canvas), "cmdOff");
+    canvas->place(cmdOff, 1455, 3990, 1200, 360);
+    cmdChiudi = named(new QPushButton(QStringLiteral("OK"), canvas), "cmdChiudi");
+    cmdChiudi->setDefault(true);
+    canvas->place(cmdChiudi, 4035, 3990, 1200, 360);
+    resize(canvas->sizeHint());
 
     connect(LstMidiDev, &QListWidget::itemSelectionChanged, this, &frmMidiTest::LstMidiDev_Click);
     connect(InstrS, &QScrollBar::valueChanged, this, &frmMidiTest::InstrS_Change);

@@ -3,6 +3,8 @@
 #include "core/AppContext.h"
 #include "dialogs/TheoryCardPictures.h"
 #include "services/LanguageTable.h"
+#include "ui/DesignCanvas.h"
+#include "ui/NamedControl.h"
 #include "ui/WindowLooks.h"
 
 #include <QFontDatabase>
@@ -110,11 +112,6 @@ QColor semitoneBack(int semitones)
     return ColorFromBgr(consonant ? 0xFFFFC0 : 0xC0FFFF);
 }
 
-QString indexed(const char* name, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
-
 QColor backColour(const QWidget* control)
 {
     return control->palette().color(QPalette::Button);
@@ -127,13 +124,13 @@ void setBackColour(QWidget* control, const QColor& colour)
     control->setPalette(palette);
 }
 
+// A label on a placed page or frame, at `geometry` in pixels within it.
 QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry,
     Qt::Alignment alignment = Qt::AlignCenter)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
+    auto* label = named(new QLabel(text, parent), name);
     label->setAlignment(alignment);
+    DesignCanvas::of(parent)->placeInPixels(label, geometry);
     return label;
 }
 
@@ -167,34 +164,31 @@ frmOptions::frmOptions(AppContext& context)
 
 void frmOptions::buildControls()
 {
-    sheet = new QWidget(this);
-    sheet->setGeometry(rect());
+    canvas = DesignCanvas::forWindow(this, CardWidth * DesignCanvas::TwipsPerPixel,
+        CardHeight * DesignCanvas::TwipsPerPixel);
 
     const char* tabCaptions[3] = {"Nomi Note", "Tonalità", "Intervalli"};
     for (int i = 0; i < 3; ++i) {
-        cmdSel[i] = new QPushButton(QString::fromUtf8(tabCaptions[i]), sheet);
-        cmdSel[i]->setObjectName(indexed("cmdSel", i));
-        cmdSel[i]->setGeometry(12 + i * 158, 12, 150, 34);
+        cmdSel[i] = named(new QPushButton(QString::fromUtf8(tabCaptions[i]), canvas), "cmdSel", i);
+        canvas->placeInPixels(cmdSel[i], QRect(12 + i * 158, 12, 150, 34));
         cmdSel[i]->setAutoDefault(false);
         connect(cmdSel[i], &QPushButton::clicked, this, [this, i] { cmdSel_Click(i); });
     }
-    auto* cmdOk = new QPushButton(QStringLiteral("Chiudi"), sheet);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setGeometry(CardWidth - 124, CardHeight - 42, 112, 32);
+    auto* cmdOk = named(new QPushButton(QStringLiteral("Chiudi"), canvas), "cmdOk");
+    canvas->placeInPixels(cmdOk, QRect(CardWidth - 124, CardHeight - 42, 112, 32));
     cmdOk->setDefault(true);
     connect(cmdOk, &QPushButton::clicked, this, &frmOptions::cmdOk_Click);
 
     const char* pageTitles[4] = {nullptr, "Nomi delle note, loro durata e simboli delle relative pause ",
         "Specchio delle tonalità ", "Intervalli "};
     for (int page = 1; page <= 3; ++page) {
-        Frame1[page] = new QGroupBox(QString::fromUtf8(pageTitles[page]), sheet);
-        Frame1[page]->setObjectName(indexed("Frame1", page));
-        Frame1[page]->setGeometry(PageArea);
+        Frame1[page] = named(new QGroupBox(QString::fromUtf8(pageTitles[page]), canvas), "Frame1", page);
+        canvas->placeInPixels(Frame1[page], PageArea);
     }
     buildNamesPage(Frame1[1]);
     buildKeysPage(Frame1[2]);
     buildIntervalsPage(Frame1[3]);
-    sheet->show();
+    canvas->show();
 }
 
 void frmOptions::buildNamesPage(QWidget* page)
@@ -207,24 +201,23 @@ void frmOptions::buildNamesPage(QWidget* page)
     const char* italian[7] = {"Do", "Re", "Mi", "Fa", "Sol", "La", "Si"};
     const char* letters[7] = {"C", "D", "E", "F", "G", "A", "B"};
     for (int i = 0; i < 7; ++i) {
-        QLabel* name = addLabel(page, indexed("Label36", i), QString::fromLatin1(italian[i]),
+        QLabel* name = addLabel(page, ElementName("Label36", i), QString::fromLatin1(italian[i]),
             QRect(40, nameTop + i * nameHeight, 80, nameHeight - 2));
         colourCell(name, CellHeading, Qt::black);
         setBold(name);
-        QLabel* letter = addLabel(page, indexed("Label36", i + 7), QString::fromLatin1(letters[i]),
+        QLabel* letter = addLabel(page, ElementName("Label36", i + 7), QString::fromLatin1(letters[i]),
             QRect(122, nameTop + i * nameHeight, 80, nameHeight - 2));
         colourCell(letter, CellPaper, Qt::black);
     }
 
     const char* durations[7] = {"Semibreve", "Minima", "Semiminima", "Croma", "Semicroma", "Biscroma", "Semibiscroma"};
     for (int i = 0; i < 7; ++i) {
-        QLabel* duration = addLabel(page, indexed("lblnn", i), QString::fromLatin1(durations[i]),
+        QLabel* duration = addLabel(page, ElementName("lblnn", i), QString::fromLatin1(durations[i]),
             QRect(276, valuesTop + i * rowHeight, 150, rowHeight), Qt::AlignRight | Qt::AlignVCenter);
         setBold(duration);
     }
-    auto* image1 = new NoteValuesPicture(rowHeight, page);
-    image1->setObjectName(QStringLiteral("Image1"));
-    image1->setGeometry(444, valuesTop, 260, 7 * rowHeight);
+    auto* image1 = named(new NoteValuesPicture(rowHeight, page), "Image1");
+    canvas->placeInPixels(image1, QRect(444, valuesTop, 260, 7 * rowHeight));
 }
 
 void frmOptions::buildKeysPage(QWidget* page)
@@ -239,13 +232,12 @@ void frmOptions::buildKeysPage(QWidget* page)
     const QVector<int>& x = table.columnEdges;
     const int h = table.headingRowHeight;
 
-    auto* image3 = new KeyTablePicture(table, page);
-    image3->setObjectName(QStringLiteral("Image3"));
-    image3->setGeometry(0, 0, PageArea.width(), PageArea.height());
+    auto* image3 = named(new KeyTablePicture(table, page), "Image3");
+    canvas->placeInPixels(image3, QRect(0, 0, PageArea.width(), PageArea.height()));
 
     QLabel* headings[5] = {
         addLabel(page, QStringLiteral("Label37"), QStringLiteral("N° Acc."), QRect(x[0], table.top, x[1] - x[0], 2 * h)),
-        addLabel(page, indexed("lblNa", 0), QStringLiteral("Nota alterata"), QRect(x[1], table.top, x[2] - x[1], 2 * h)),
+        addLabel(page, ElementName("lblNa", 0), QStringLiteral("Nota alterata"), QRect(x[1], table.top, x[2] - x[1], 2 * h)),
         addLabel(page, QStringLiteral("lblModo"), QStringLiteral("Modo"), QRect(x[2], table.top, x[4] - x[2], h)),
         addLabel(page, QStringLiteral("lblMa"), QStringLiteral("Maggiore"), QRect(x[2], table.top + h, x[3] - x[2], h)),
         addLabel(page, QStringLiteral("lblMi"), QStringLiteral("Minore"), QRect(x[3], table.top + h, x[4] - x[3], h)),
@@ -258,7 +250,7 @@ void frmOptions::buildKeysPage(QWidget* page)
         const KeyRow& data = KeyRows[row - 1];
         const int top = table.rowTop(row - 1);
         if (row > 1)
-            addLabel(page, indexed("lblNa", row - 1), QString::fromUtf8(data.altered),
+            addLabel(page, ElementName("lblNa", row - 1), QString::fromUtf8(data.altered),
                 QRect(x[1], top, x[2] - x[1], table.rowHeight));
         addLabel(page, QStringLiteral("Label%1").arg(2 * row - 1), QString::fromUtf8(data.major),
             QRect(x[2], top, x[3] - x[2], table.rowHeight));
@@ -266,47 +258,44 @@ void frmOptions::buildKeysPage(QWidget* page)
             QRect(x[3], top, x[4] - x[3], table.rowHeight));
 
         // Each picture stands level with its row, as far as the page allows.
-        Img[row] = new KeySignaturePicture(data.fifths, page);
-        Img[row]->setObjectName(indexed("Img", row));
+        Img[row] = named(new KeySignaturePicture(data.fifths, page), "Img", row);
         const int pictureTop = std::clamp(top + table.rowHeight / 2 - pictureArea.height() / 2, pictureArea.top(),
             table.bottom() - pictureArea.height());
-        Img[row]->setGeometry(pictureArea.left(), pictureTop, pictureArea.width(), pictureArea.height());
+        canvas->placeInPixels(Img[row], QRect(pictureArea.left(), pictureTop, pictureArea.width(), pictureArea.height()));
     }
 
     const int degreesButtonTop = table.bottom() + 6;
     for (int index = 1; index <= 16; ++index) {
-        Ton[index] = new QPushButton(QStringLiteral("+"), page);
-        Ton[index]->setObjectName(indexed("Ton", index));
+        Ton[index] = named(new QPushButton(QStringLiteral("+"), page), "Ton", index);
         Ton[index]->setAutoDefault(false);
         Ton[index]->setFocusPolicy(Qt::NoFocus);
         setBold(Ton[index]);
         setBackColour(Ton[index], ClosedRowColour);
         // the scale degrees' button sits under the row buttons
         const int top = index <= 15 ? table.rowTop(index - 1) : degreesButtonTop;
-        Ton[index]->setGeometry(x[4] + 4, top + 1, x[5] - x[4] - 8, table.rowHeight - 2);
+        canvas->placeInPixels(Ton[index], QRect(x[4] + 4, top + 1, x[5] - x[4] - 8, table.rowHeight - 2));
         connect(Ton[index], &QPushButton::clicked, this, [this, index] { Ton_Click(index); });
     }
     Ton[16]->setToolTip(QStringLiteral("Gradi"));
 
     // The scale degrees open beside the table, their foot level with their button.
     const int degreesHeight = 236;
-    Gradi = new QGroupBox(QStringLiteral("Gradi della scala"), page);
-    Gradi->setObjectName(QStringLiteral("Gradi"));
-    Gradi->setGeometry(pictureArea.left(), degreesButtonTop + table.rowHeight - degreesHeight, pictureArea.width(),
-        degreesHeight);
+    Gradi = named(new QGroupBox(QStringLiteral("Gradi della scala"), page), "Gradi");
+    canvas->placeInPixels(Gradi, QRect(pictureArea.left(), degreesButtonTop + table.rowHeight - degreesHeight,
+        pictureArea.width(), degreesHeight));
     const char* degrees[7] = {" I      Tonica", " II     Sopratonica", " III    Mediante", " IV    Sottodominante",
         " V     Dominante", " VI    Sopradominante", " VII   Sensibile"};
     for (int i = 0; i < 7; ++i)
-        addLabel(Gradi, indexed("Label35", i), QString::fromLatin1(degrees[i]), QRect(24, 32 + i * 28, 240, 26),
+        addLabel(Gradi, ElementName("Label35", i), QString::fromLatin1(degrees[i]), QRect(24, 32 + i * 28, 240, 26),
             Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void frmOptions::buildIntervalsPage(QWidget* page)
 {
-    auto* chart = new QFrame(page);
-    chart->setObjectName(QStringLiteral("FrmIntervalli"));
+    auto* chart = named(new QFrame(page), "FrmIntervalli");
     chart->setFrameShape(QFrame::StyledPanel);
-    chart->setGeometry(12, 36, PageArea.width() - 24, 240);
+    const QRect chartArea(12, 36, PageArea.width() - 24, 240);
+    canvas->placeInPixels(chart, chartArea);
 
     const int margin = 12;
     const int headingWidth = 58;
@@ -321,17 +310,17 @@ void frmOptions::buildIntervalsPage(QWidget* page)
         QRect(margin, rowTops[1], headingWidth, cellHeight));
     setBold(semitoneHeading);
     for (int semitones = 0; semitones <= 13; ++semitones) {
-        QLabel* count = addLabel(chart, indexed("LblSemi", semitones), QString::number(semitones),
+        QLabel* count = addLabel(chart, ElementName("LblSemi", semitones), QString::number(semitones),
             cellRect(semitones, rowTops[1]));
         colourCell(count, semitoneBack(semitones), Qt::black);
         setBold(count);
         if (const IntervalName& above = NamesAbove[semitones]; above.name) {
-            QLabel* name = addLabel(chart, indexed("Label4", aboveLabelIndex(semitones)),
+            QLabel* name = addLabel(chart, ElementName("Label4", aboveLabelIndex(semitones)),
                 QString::fromLatin1(above.name), cellRect(semitones, rowTops[0]));
             colourCell(name, soundBack(above.sound), soundText(above.sound));
         }
         if (const IntervalName& below = NamesBelow[semitones]; below.name) {
-            QLabel* name = addLabel(chart, indexed("Label4", belowLabelIndex(semitones)),
+            QLabel* name = addLabel(chart, ElementName("Label4", belowLabelIndex(semitones)),
                 QString::fromLatin1(below.name), cellRect(semitones, rowTops[2]));
             colourCell(name, soundBack(below.sound), soundText(below.sound));
         }
@@ -347,7 +336,7 @@ void frmOptions::buildIntervalsPage(QWidget* page)
         {"Label34", "Consonanti se l'intervallo è melodico", Sound::ConsonantIfMelodic},
     };
     const int legendTop = rowTops[2] + cellHeight + 24;
-    const int legendWidth = (chart->width() - 2 * margin - 2 * 12) / 3;
+    const int legendWidth = (chartArea.width() - 2 * margin - 2 * 12) / 3;
     for (int i = 0; i < 3; ++i) {
         QLabel* key = addLabel(chart, QLatin1String(legend[i].name), QString::fromUtf8(legend[i].text),
             QRect(margin + i * (legendWidth + 12), legendTop, legendWidth, 44));
@@ -360,17 +349,19 @@ void frmOptions::buildIntervalsPage(QWidget* page)
     columns.setPointSizeF(columns.pointSizeF() * 1.4);
     columns.setBold(true);
     const char* rule[4] = {"Intervallo", "2 3 4 5 6 7 M m G E D", "Rivolto", "7 6 5 4 3 2 m M G D E"};
-    const int ruleTop = chart->geometry().bottom() + 40;
+    const int ruleTop = chartArea.bottom() + 40;
     for (int line = 0; line < 2; ++line) {
         const int top = ruleTop + line * 40;
-        QLabel* heading = addLabel(page, indexed("lblInter", 2 * line), QString::fromLatin1(rule[2 * line]),
+        QLabel* heading = addLabel(page, ElementName("lblInter", 2 * line), QString::fromLatin1(rule[2 * line]),
             QRect(150, top, 140, 36), Qt::AlignRight | Qt::AlignVCenter);
         setBold(heading);
-        QLabel* sequence = addLabel(page, indexed("lblInter", 2 * line + 1), QString::fromLatin1(rule[2 * line + 1]),
-            QRect(306, top, 300, 36), Qt::AlignLeft | Qt::AlignVCenter);
+        // its own font before it is placed, so that the font scales from its own size
+        auto* sequence = named(new QLabel(QString::fromLatin1(rule[2 * line + 1]), page), "lblInter", 2 * line + 1);
         sequence->setFont(columns);
+        sequence->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         colourCell(sequence, CellPaper, Qt::black);
         sequence->setIndent(12);
+        canvas->placeInPixels(sequence, QRect(306, top, 300, 36));
     }
 }
 
@@ -455,7 +446,7 @@ void frmOptions::showEvent(QShowEvent* event)
 {
     if (reloadOnShow) {
         reloadOnShow = false;
-        delete sheet;
+        delete canvas;
         buildControls();
         Form_Load();
     }

@@ -7,6 +7,7 @@
 
 #include <array>
 
+class DesignCanvas;
 class QGroupBox;
 class QPushButton;
 
@@ -39,7 +40,7 @@ private:
     void showRowButton(int Index, bool open);
 
     AppContext& ctx;
-    QWidget* sheet = nullptr; // holds every control, so that reopening can start afresh
+    DesignCanvas* canvas = nullptr; // holds every control, so that reopening can start afresh
     std::array<QPushButton*, 3> cmdSel{};
     std::array<QGroupBox*, 4> Frame1{}; // pages 1..3
     std::array<QPushButton*, 17> Ton{}; // rows 1..15, then the scale degrees

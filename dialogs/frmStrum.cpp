@@ -11,6 +11,7 @@
 #include "ui/ClickLabel.h"
 #include "ui/ControlEvents.h"
 #include "ui/DesignCanvas.h"
+#include "ui/NamedControl.h"
 #include "ui/WindowLooks.h"
 
 #include <QApplication>
@@ -21,7 +22,6 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPainterPath>
-#include <QVBoxLayout>
 #include <QWindow>
 
 #include <algorithm>
@@ -71,9 +71,8 @@ class Picture : public ClickLabel {
 public:
     using Paint = std::function<void(QPainter&, const QRectF&)>;
 
-    Picture(const char* name, QWidget* parent, Paint paint) : ClickLabel(parent), paint(std::move(paint))
+    Picture(QWidget* parent, Paint paint) : ClickLabel(parent), paint(std::move(paint))
     {
-        setObjectName(QLatin1String(name));
         setFrameShadow(QFrame::Plain);
     }
 
@@ -164,10 +163,9 @@ void drawSpeaker(QPainter& painter, const QRectF& area)
 }
 
 template <class Label>
-Label* label(const char* name, const QString& text, QWidget* parent, double pointSize, bool bold)
+Label* label(const QString& name, const QString& text, QWidget* parent, double pointSize, bool bold)
 {
-    auto* made = new Label(text, parent);
-    made->setObjectName(QLatin1String(name));
+    auto* made = named(new Label(text, parent), name);
     made->setTextFormat(Qt::PlainText);
     made->setAlignment(Qt::AlignCenter);
     QFont font = made->font();
@@ -204,18 +202,14 @@ void frmStrum::buildControls()
     using control_events::OnMouseDown;
     using control_events::OnMouseMove;
 
-    canvas = new DesignCanvas(WindowWidth * Twips, WindowHeight * Twips, this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(canvas);
+    canvas = DesignCanvas::forWindow(this, WindowWidth * Twips, WindowHeight * Twips);
     OnMouseMove(canvas, [this] { Form_MouseMove(); });
     OnMouseDown(canvas, [this](int button, int shift, QPointF position) {
         const QPointF at = canvas->pixelsToTwips(position);
         Form_MouseDown(button, shift, at.x(), at.y());
     });
 
-    List1 = new QListWidget(canvas);
-    List1->setObjectName(QStringLiteral("List1"));
+    List1 = named(new QListWidget(canvas), "List1");
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
     QFont listFont = List1->font();
     listFont.setPointSizeF(8);
@@ -225,15 +219,15 @@ void frmStrum::buildControls()
     connect(List1, &QListWidget::currentRowChanged, this, &frmStrum::List1_Click);
     OnMouseMove(List1->viewport(), [this] { List1_MouseMove(); });
 
-    Image1 = new Picture("Image1", canvas, drawInstruments);
+    Image1 = named(new Picture(canvas, drawInstruments), "Image1");
     canvas->place(Image1, 2850, 180, 1245, 2250);
     OnMouseMove(Image1, [this] { Image1_MouseMove(); });
 
-    frmVoci = new Picture("frmVoci", canvas, drawPanel);
+    frmVoci = named(new Picture(canvas, drawPanel), "frmVoci");
     frmVoci->hide();
     canvas->place(frmVoci, 2850, 1200, 1245, 1230);
 
-    cmdPlaybg = new Picture("cmdPlaybg", frmVoci, drawButtonFace);
+    cmdPlaybg = named(new Picture(frmVoci, drawButtonFace), "cmdPlaybg");
     canvas->place(cmdPlaybg, 172, 30, 900, 330);
     auto* playLabel = label<ClickLabel>("cmdPlaySstru", PlayCaption, cmdPlaybg, 9, true);
     cmdPlaySstru = playLabel;
@@ -241,16 +235,14 @@ void frmStrum::buildControls()
     connect(playLabel, &ClickLabel::clicked, this, &frmStrum::cmdPlaySstru_Click);
     OnMouseMove(cmdPlaySstru, [this] { cmdPlaySstru_MouseMove(); });
 
-    bgVoci = new QWidget(frmVoci);
-    bgVoci->setObjectName(QStringLiteral("bgVoci"));
+    bgVoci = named(new QWidget(frmVoci), "bgVoci");
     canvas->place(bgVoci, 0, 420, 1245, 810);
     OnMouseMove(bgVoci, [this] { bgVoci_MouseMove(); });
     const QString voiceLetters[] = {QStringLiteral("S"), QStringLiteral("C"), QStringLiteral("T"), QStringLiteral("B")};
     const QString voiceTips[] = {QStringLiteral(" Soprano "), QStringLiteral("Clicca per inserire il contralto"),
         QStringLiteral("Clicca per inserire il tenore"), QStringLiteral("Clicca per inserire il basso")};
     for (int i = 0; i < int(VoceAttiva.size()); ++i) {
-        const QByteArray name = QStringLiteral("VoceAttiva(%1)").arg(i).toLatin1();
-        auto* voice = label<ClickLabel>(name.constData(), voiceLetters[i], bgVoci, 8, true);
+        auto* voice = label<ClickLabel>(ElementName("VoceAttiva", i), voiceLetters[i], bgVoci, 8, true);
         VoceAttiva[i] = voice;
         voice->setToolTip(voiceTips[i]);
         SetBackColour(voice, OtherVoiceColour);
@@ -261,14 +253,14 @@ void frmStrum::buildControls()
     lblVoceAttiva->setWordWrap(true);
     canvas->place(lblVoceAttiva, 45, 345, 1155, 435);
 
-    auto* testImage = new Picture("cmdTest", canvas, drawSpeaker);
+    auto* testImage = named(new Picture(canvas, drawSpeaker), "cmdTest");
     cmdTest = testImage;
     cmdTest->setToolTip(QStringLiteral(" Test "));
     canvas->place(cmdTest, 2910, 2520, 450, 450);
     connect(testImage, &ClickLabel::clicked, this, &frmStrum::cmdTest_Click);
     OnMouseMove(cmdTest, [this] { cmdTest_MouseMove(); });
 
-    cmdEscibg = new Picture("cmdEscibg", canvas, drawButtonFace);
+    cmdEscibg = named(new Picture(canvas, drawButtonFace), "cmdEscibg");
     canvas->place(cmdEscibg, 3420, 2565, 660, 375);
     auto* exitLabel = label<ClickLabel>("cmdEsci", QStringLiteral("O K"), cmdEscibg, 9, true);
     cmdEsci = exitLabel;

@@ -92,8 +92,7 @@ void MetronomePanel::buildControls()
     place(lblTs, 2280, 375, 450, 270);
 
     for (int i = 0; i < LightCount; ++i) {
-        auto* light = new QLabel(QStringLiteral(" "), this);
-        light->setObjectName(QStringLiteral("lblPuls(%1)").arg(i));
+        auto* light = named(new QLabel(QStringLiteral(" "), this), "lblPuls", i);
         light->setFrameShape(QFrame::Box);
         place(light, 285 + 120 * i, 690, 120, 165);
         lblPuls[i] = light;

@@ -9,6 +9,7 @@
 #include "ui/BackColour.h"
 #include "ui/ClickLabel.h"
 #include "ui/DesignCanvas.h"
+#include "ui/NamedControl.h"
 #include "ui/WindowLooks.h"
 
 #include <QComboBox>
@@ -18,7 +19,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -44,16 +44,14 @@ const QString BuiltInHelp = QStringLiteral(
 
 QComboBox* makeList(QWidget* parent, const char* name, const QStringList& items)
 {
-    auto* list = new QComboBox(parent);
-    list->setObjectName(QLatin1String(name));
+    auto* list = named(new QComboBox(parent), name);
     list->addItems(items);
     return list;
 }
 
 ClickLabel* makeLetter(QWidget* parent, const char* name, const char* letter, int backBgr)
 {
-    auto* label = new ClickLabel(QLatin1String(letter), parent);
-    label->setObjectName(QLatin1String(name));
+    auto* label = named(new ClickLabel(QLatin1String(letter), parent), name);
     label->setAlignment(Qt::AlignCenter);
     SetBackColour(label, ColorFromBgr(backBgr));
     QFont bold = label->font();
@@ -65,8 +63,7 @@ ClickLabel* makeLetter(QWidget* parent, const char* name, const char* letter, in
 
 QLabel* makeHeading(QWidget* parent, const char* name, const char* text, const char* tip = nullptr)
 {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
-    label->setObjectName(QLatin1String(name));
+    auto* label = named(new QLabel(QString::fromUtf8(text), parent), name);
     if (tip)
         label->setToolTip(QString::fromUtf8(tip));
     return label;
@@ -74,8 +71,7 @@ QLabel* makeHeading(QWidget* parent, const char* name, const char* text, const c
 
 QLineEdit* makeBox(QWidget* parent, const char* name, int maxLength, const char* tip)
 {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QLatin1String(name));
+    auto* box = named(new QLineEdit(parent), name);
     box->setMaxLength(maxLength);
     box->setToolTip(QString::fromUtf8(tip));
     return box;
@@ -95,14 +91,10 @@ frmConfMetro::frmConfMetro(AppContext& context, QWidget* parent)
 
 void frmConfMetro::buildControls()
 {
-    auto* canvas = new DesignCanvas(5280, 5040, this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(canvas);
+    auto* canvas = DesignCanvas::forWindow(this, 5280, 5040);
 
     // The frame is made first so that it stays behind the controls it surrounds.
-    Shape1 = new QFrame(canvas);
-    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1 = named(new QFrame(canvas), "Shape1");
     Shape1->setFrameShape(QFrame::Box);
     canvas->place(Shape1, 2520, 780, 2520, 1380);
 
@@ -140,17 +132,14 @@ void frmConfMetro::buildControls()
         "Inserisci il tempo relativo alla sequenza composta");
     canvas->place(txtTempo, 3780, 1650, 1140, 360);
 
-    Text1 = new QPlainTextEdit(canvas);
-    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1 = named(new QPlainTextEdit(canvas), "Text1");
     Text1->setReadOnly(true);
     Text1->setPlainText(BuiltInHelp);
     canvas->place(Text1, 240, 2400, 4800, 1800);
 
-    cmdTest = new QPushButton(QStringLiteral("Test"), canvas);
-    cmdTest->setObjectName(QStringLiteral("cmdTest"));
+    cmdTest = named(new QPushButton(QStringLiteral("Test"), canvas), "cmdTest");
     canvas->place(cmdTest, 240, 4410, 1080, 405);
-    cmdOk = new QPushButton(QStringLiteral("OK"), canvas);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    cmdOk = named(new QPushButton(QStringLiteral("OK"), canvas), "cmdOk");
     cmdOk->setDefault(true);
     canvas->place(cmdOk, 3960, 4410, 1080, 405);
 

@@ -4,6 +4,7 @@
 #include "notation/StaffLayout.h"
 #include "notation/StaffPositions.h"
 #include "ui/DesignCanvas.h"
+#include "ui/NamedControl.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -94,9 +95,9 @@ GrandStaff::GrandStaff(DesignCanvas* canvas, double left, double top)
     setObjectName(QStringLiteral("GrandStaff"));
     canvas->place(this, left, top, StaffWidth, Height);
     for (const StaffNote& note : StaffNotes()) {
-        QWidget* control = note.coverLabel ? static_cast<QWidget*>(MakeCover(this))
-                                           : new NoteHeadImage(note.position, this);
-        control->setObjectName(QStringLiteral("n%1").arg(note.position));
+        QWidget* control = named(note.coverLabel ? static_cast<QWidget*>(MakeCover(this))
+                                                 : new NoteHeadImage(note.position, this),
+            QStringLiteral("n%1").arg(note.position));
         const QRectF region = NoteRegion(note.position);
         canvas->place(control, region.left(), region.top(), region.width(), region.height());
     }

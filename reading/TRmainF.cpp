@@ -25,6 +25,7 @@
 #include "ui/ClickLabel.h"
 #include "ui/ControlEvents.h"
 #include "ui/DesignCanvas.h"
+#include "ui/NamedControl.h"
 #include "ui/WindowLooks.h"
 
 #include <QAction>
@@ -126,8 +127,7 @@ private:
 QFrame* MakeRuler(DesignCanvas* canvas, double left, double top, double height)
 {
     using namespace staff_layout;
-    auto* ruler = new QFrame(canvas);
-    ruler->setObjectName(QStringLiteral("Regolo"));
+    auto* ruler = named(new QFrame(canvas), "Regolo");
     ruler->setToolTip(QStringLiteral("Clicca per scegliere l'intervallo"));
     ruler->setFrameShape(QFrame::Box);
     ruler->setCursor(Qt::PointingHandCursor);
@@ -151,8 +151,7 @@ QFrame* MakeRuler(DesignCanvas* canvas, double left, double top, double height)
     }
     marks.push_back({(NoteY(40) + NoteY(31)) / 2, 270, QColor(200, 60, 40)});
     for (size_t i = 0; i < marks.size(); ++i) {
-        auto* line = new QFrame(ruler);
-        line->setObjectName(QStringLiteral("Line1(%1)").arg(i));
+        auto* line = named(new QFrame(ruler), "Line1", int(i));
         line->setAttribute(Qt::WA_TransparentForMouseEvents);
         SetBackColour(line, marks[i].colour);
         canvas->place(line, (RulerWidth - marks[i].width) / 2, marks[i].y - 10, marks[i].width, 20);
@@ -162,8 +161,7 @@ QFrame* MakeRuler(DesignCanvas* canvas, double left, double top, double height)
 
 QAction* AddItem(QMenu* menu, const char* name, const QString& caption, QKeyCombination shortcut = {})
 {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(QString::fromLatin1(name));
+    QAction* action = named(menu->addAction(caption), name);
     if (shortcut != QKeyCombination())
         action->setShortcut(QKeySequence(shortcut));
     return action;
@@ -171,9 +169,7 @@ QAction* AddItem(QMenu* menu, const char* name, const QString& caption, QKeyComb
 
 QMenu* AddMenu(QWidget* parent, const char* name, const QString& caption)
 {
-    auto* menu = new QMenu(caption, parent);
-    menu->setObjectName(QString::fromLatin1(name));
-    return menu;
+    return named(new QMenu(caption, parent), name);
 }
 
 } // namespace
@@ -200,14 +196,11 @@ TRmainF::TRmainF(AppContext& context)
 
 void TRmainF::buildControls()
 {
-    canvas = new DesignCanvas(DesignWidth, DesignHeight, this);
-    canvas->setObjectName(QStringLiteral("canvas"));
+    canvas = DesignCanvas::forWindow(this, DesignWidth, DesignHeight);
     SetBackColour(canvas, WindowBackColour);
-    setCentralWidget(canvas);
     OnMouseMove(canvas, [this] { Form_MouseMove(); });
 
-    Img = new BackgroundImage(canvas);
-    Img->setObjectName(QStringLiteral("Img"));
+    Img = named(new BackgroundImage(canvas), "Img");
     canvas->place(Img, 0, 0, DesignWidth, DesignHeight);
     OnMouseMove(Img, [this] { Img_MouseMove(); });
 
@@ -294,16 +287,14 @@ void TRmainF::buildMenus()
 
 void TRmainF::buildToolbar()
 {
-    auto* toolbarToggle = new ClickLabel(canvas);
+    auto* toolbarToggle = named(new ClickLabel(canvas), "ShToolbar");
     ShToolbar = toolbarToggle;
-    ShToolbar->setObjectName(QStringLiteral("ShToolbar"));
     ShToolbar->setCursor(Qt::PointingHandCursor);
     canvas->place(ShToolbar, 90, 60, 150, 600);
     connect(toolbarToggle, &ClickLabel::clicked, this, &TRmainF::ShToolbar_Click);
     OnMouseMove(ShToolbar, [this] { ShToolbar_MouseMove(); });
 
-    frToolBar = new QFrame(canvas);
-    frToolBar->setObjectName(QStringLiteral("frToolBar"));
+    frToolBar = named(new QFrame(canvas), "frToolBar");
     frToolBar->setFrameShape(QFrame::StyledPanel);
     SetBackColour(frToolBar, QColor(255, 238, 222));
     canvas->place(frToolBar, 300, 60, 4260, 600);
@@ -312,9 +303,8 @@ void TRmainF::buildToolbar()
         &TRmainF::ToolButton5_MouseMove, &TRmainF::ToolButton6_MouseMove, &TRmainF::ToolButton7_MouseMove};
     std::array<ToolImage*, 8> images{};
     for (int n = 1; n <= 7; ++n) {
-        images[n] = new ToolImage(n, frToolBar);
+        images[n] = named(new ToolImage(n, frToolBar), QStringLiteral("ToolButton%1").arg(n));
         ToolButton[n] = images[n];
-        ToolButton[n]->setObjectName(QStringLiteral("ToolButton%1").arg(n));
         ToolButton[n]->setCursor(Qt::PointingHandCursor);
         canvas->place(ToolButton[n], 60 + (n - 1) * 600, 30, 540, 540);
         OnMouseMove(ToolButton[n], [this, move = mouseMoves[n]] { (this->*move)(); });
@@ -326,13 +316,11 @@ void TRmainF::buildToolbar()
     connect(images[6], &ClickLabel::clicked, this, &TRmainF::ToolButton6_Click);
     connect(images[7], &ClickLabel::clicked, this, &TRmainF::ToolButton7_Click);
 
-    cmdEscibg = new QWidget(canvas);
-    cmdEscibg->setObjectName(QStringLiteral("cmdEscibg"));
+    cmdEscibg = named(new QWidget(canvas), "cmdEscibg");
     SetBackColour(cmdEscibg, StartColour);
     canvas->place(cmdEscibg, DesignWidth - 1350, 105, 1200, 510);
-    auto* exitLabel = new ClickLabel(QStringLiteral("Esci"), cmdEscibg);
+    auto* exitLabel = named(new ClickLabel(QStringLiteral("Esci"), cmdEscibg), "cmdEsci");
     cmdEsci = exitLabel;
-    cmdEsci->setObjectName(QStringLiteral("cmdEsci"));
     cmdEsci->setAlignment(Qt::AlignCenter);
     cmdEsci->setFont(FontOf(11, true));
     cmdEsci->setCursor(Qt::PointingHandCursor);
@@ -345,14 +333,12 @@ void TRmainF::buildToolbar()
 
 void TRmainF::buildStaffArea()
 {
-    auto* Intervallo = new QLabel(QStringLiteral("Intervallo"), canvas);
-    Intervallo->setObjectName(QStringLiteral("Intervallo"));
+    auto* Intervallo = named(new QLabel(QStringLiteral("Intervallo"), canvas), "Intervallo");
     Intervallo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Intervallo->setFont(FontOf(10, true));
     canvas->place(Intervallo, 4800, 165, 1350, 390);
 
-    difficolt = new QComboBox(canvas);
-    difficolt->setObjectName(QStringLiteral("difficolt"));
+    difficolt = named(new QComboBox(canvas), "difficolt");
     difficolt->setToolTip(QStringLiteral("Scegli l'intervallo su cui esercitarti"));
     difficolt->setFont(FontOf(10));
     for (const RangePreset& preset : RangePresets())
@@ -372,8 +358,7 @@ void TRmainF::buildStaffArea()
 
 void TRmainF::buildExerciseControls()
 {
-    Start = new QPushButton(QStringLiteral("Start"), canvas);
-    Start->setObjectName(QStringLiteral("Start"));
+    Start = named(new QPushButton(QStringLiteral("Start"), canvas), "Start");
     Start->setFont(FontOf(16, true));
     SetBackColour(Start, StartColour);
     canvas->place(Start, RightColumn, StaffTop, RightColumnWidth, 720);
@@ -384,8 +369,7 @@ void TRmainF::buildExerciseControls()
     const std::array<void (TRmainF::*)(), 8> clicks{nullptr, &TRmainF::pdo_Click, &TRmainF::pre_Click,
         &TRmainF::pmi_Click, &TRmainF::pfa_Click, &TRmainF::psol_Click, &TRmainF::pla_Click, &TRmainF::psi_Click};
     for (int answer = 1; answer <= 7; ++answer) {
-        QPushButton* button = new QPushButton(canvas);
-        button->setObjectName(QString::fromLatin1(names[answer]));
+        QPushButton* button = named(new QPushButton(canvas), names[answer]);
         if (tips[answer])
             button->setToolTip(QString::fromLatin1(tips[answer]));
         button->setFont(FontOf(13, true));
@@ -395,8 +379,7 @@ void TRmainF::buildExerciseControls()
         answerButtons[answer] = button;
     }
 
-    bgConta = new QWidget(canvas);
-    bgConta->setObjectName(QStringLiteral("bgConta"));
+    bgConta = named(new QWidget(canvas), "bgConta");
     canvas->place(bgConta, RightColumn, 1740, 2520, 2280);
     struct Counter {
         QLineEdit*& box;
@@ -417,8 +400,7 @@ void TRmainF::buildExerciseControls()
         sign->setFont(FontOf(15, true));
         SetForeColour(sign, counter.colour);
         canvas->place(sign, 90, 165 + row * 690, 480, 570);
-        counter.box = new QLineEdit(QStringLiteral("0"), bgConta);
-        counter.box->setObjectName(QString::fromLatin1(counter.name));
+        counter.box = named(new QLineEdit(QStringLiteral("0"), bgConta), counter.name);
         if (counter.tip)
             counter.box->setToolTip(QString::fromUtf8(counter.tip));
         counter.box->setReadOnly(true);
@@ -431,33 +413,27 @@ void TRmainF::buildExerciseControls()
         canvas->place(counter.box, 630, 165 + row * 690, 1740, 570);
     }
 
-    auto* frmPerc = new QFrame(canvas);
-    frmPerc->setObjectName(QStringLiteral("frmPerc"));
+    auto* frmPerc = named(new QFrame(canvas), "frmPerc");
     frmPerc->setFrameShape(QFrame::StyledPanel);
     SetBackColour(frmPerc, QColor(255, 246, 236));
     canvas->place(frmPerc, RightColumn + 2700, 1740, 1500, 3960);
-    auto* Label5 = new QLabel(QStringLiteral("%"), frmPerc);
-    Label5->setObjectName(QStringLiteral("Label5"));
+    auto* Label5 = named(new QLabel(QStringLiteral("%"), frmPerc), "Label5");
     Label5->setAlignment(Qt::AlignCenter);
     Label5->setFont(FontOf(11, true));
     canvas->place(Label5, 0, 60, 1500, 360);
-    PercBg = new QWidget(frmPerc);
-    PercBg->setObjectName(QStringLiteral("PercBg"));
+    PercBg = named(new QWidget(frmPerc), "PercBg");
     canvas->place(PercBg, 420, 480, 600, 3300);
-    PercMet = new QWidget(frmPerc);
-    PercMet->setObjectName(QStringLiteral("PercMet"));
+    PercMet = named(new QWidget(frmPerc), "PercMet");
     canvas->place(PercMet, 420, 480, 600, 3300);
     // a mark at each quarter of the bar's height
     for (int quarter = 0; quarter < 4; ++quarter) {
-        auto* mark = new QFrame(frmPerc);
-        mark->setObjectName(QStringLiteral("PercMark(%1)").arg(quarter));
+        auto* mark = named(new QFrame(frmPerc), "PercMark", quarter);
         SetBackColour(mark, QColor(90, 70, 60));
         canvas->place(mark, 1080, 480 + 3300 * (3 - quarter) / 4.0 - 8, 270, 16);
     }
 
-    auto* nameSwitch = new ClickLabel(QStringLiteral("?"), canvas);
+    auto* nameSwitch = named(new ClickLabel(QStringLiteral("?"), canvas), "lblMn");
     lblMn = nameSwitch;
-    lblMn->setObjectName(QStringLiteral("lblMn"));
     lblMn->setToolTip(QStringLiteral("Mostra/Nascondi il nome della nota"));
     lblMn->setAlignment(Qt::AlignCenter);
     lblMn->setFont(FontOf(14, true));
@@ -468,8 +444,7 @@ void TRmainF::buildExerciseControls()
     connect(nameSwitch, &ClickLabel::clicked, this, &TRmainF::lblMn_Click);
     OnMouseMove(lblMn, [this] { lblMn_MouseMove(); });
 
-    lblnn = new QLabel(canvas);
-    lblnn->setObjectName(QStringLiteral("lblnn"));
+    lblnn = named(new QLabel(canvas), "lblnn");
     lblnn->setAlignment(Qt::AlignCenter);
     lblnn->setFont(FontOf(22, true));
     SetForeColour(lblnn, NameSwitchText);
@@ -479,19 +454,16 @@ void TRmainF::buildExerciseControls()
 
 void TRmainF::buildResults()
 {
-    frmRisultati = new QFrame(canvas);
-    frmRisultati->setObjectName(QStringLiteral("frmRisultati"));
+    frmRisultati = named(new QFrame(canvas), "frmRisultati");
     frmRisultati->setFrameShape(QFrame::StyledPanel);
     SetBackColour(frmRisultati, QColor(255, 250, 244));
     canvas->place(frmRisultati, RightColumn, 5880, RightColumnWidth, 3030);
     const std::array<QLabel**, 5> labels{&Lresatte, &Lrerrate, &Ridate, &Lnmostrate, &Tempoimp};
     const std::array<const char*, 5> names{"Lresatte", "Lrerrate", "Ridate", "Lnmostrate", "Tempoimp"};
     for (int row = 0; row < 5; ++row) {
-        bgRis[row] = new QWidget(frmRisultati);
-        bgRis[row]->setObjectName(QStringLiteral("bgRis(%1)").arg(row));
+        bgRis[row] = named(new QWidget(frmRisultati), "bgRis", row);
         canvas->place(bgRis[row], 90, 90 + row * 570, RightColumnWidth - 180, 510);
-        auto* label = new QLabel(QStringLiteral("Risposte esatte"), bgRis[row]);
-        label->setObjectName(QString::fromLatin1(names[row]));
+        auto* label = named(new QLabel(QStringLiteral("Risposte esatte"), bgRis[row]), names[row]);
         label->setFont(FontOf(9, true));
         canvas->place(label, 120, 0, RightColumnWidth - 420, 510);
         *labels[row] = label;
@@ -504,13 +476,11 @@ void TRmainF::buildAutomaticControls()
     frmMetro = new MetronomePanel(ctx, *this, canvas);
     canvas->place(frmMetro, StaffLeft + 4800, top, 4860, 2160);
 
-    Velocita = new QLabel(canvas);
-    Velocita->setObjectName(QStringLiteral("Velocit\u00e0"));
+    Velocita = named(new QLabel(canvas), "Velocit\u00e0");
     Velocita->setFont(FontOf(10, true));
     canvas->place(Velocita, StaffLeft, top, 4200, 360);
 
-    Slider1 = new QScrollBar(Qt::Horizontal, canvas);
-    Slider1->setObjectName(QStringLiteral("Slider1"));
+    Slider1 = named(new QScrollBar(Qt::Horizontal, canvas), "Slider1");
     Slider1->setRange(SlowestSpeed, FastestSpeed);
     Slider1->setValue(DesignSpeed);
     canvas->place(Slider1, StaffLeft, top + 420, 4200, 300);
@@ -536,13 +506,11 @@ void TRmainF::buildAutomaticControls()
         {Shape6, "Shape6", lblAuto2, "lblAuto2", "d   - 1    - f    - 2    - g   - 3   - h", top + 1500},
     };
     for (const Legend& legend : legends) {
-        legend.shape = new QFrame(canvas);
-        legend.shape->setObjectName(QString::fromLatin1(legend.shapeName));
+        legend.shape = named(new QFrame(canvas), legend.shapeName);
         legend.shape->setFrameShape(QFrame::Box);
         SetBackColour(legend.shape, QColor(255, 248, 225));
         canvas->place(legend.shape, StaffLeft, legend.top, 4200, 540);
-        legend.label = new QLabel(QString::fromLatin1(legend.caption), legend.shape);
-        legend.label->setObjectName(QString::fromLatin1(legend.labelName));
+        legend.label = named(new QLabel(QString::fromLatin1(legend.caption), legend.shape), legend.labelName);
         legend.label->setFont(FontOf(10, true));
         canvas->place(legend.label, 120, 60, 3960, 420);
     }

@@ -1,6 +1,11 @@
 #include "ui/DesignCanvas.h"
 
+#include "ui/NamedControl.h"
+
+#include <QLayout>
+#include <QMainWindow>
 #include <QResizeEvent>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -19,9 +24,35 @@ DesignCanvas::~DesignCanvas()
         disconnect(it.key(), nullptr, this, nullptr);
 }
 
+DesignCanvas* DesignCanvas::forWindow(QWidget* window, double designWidth, double designHeight)
+{
+    auto* canvas = named(new DesignCanvas(designWidth, designHeight, window), "canvas");
+    // Controls placed before the window is laid out take their fonts at the design size; a
+    // control inside a container inherits the container's font as it is at that moment.
+    canvas->resize(canvas->sizeHint());
+    if (auto* mainWindow = qobject_cast<QMainWindow*>(window)) {
+        mainWindow->setCentralWidget(canvas);
+        return canvas;
+    }
+    // A window that builds its controls afresh keeps the layout of its first canvas.
+    QLayout* layout = window->layout();
+    if (!layout) {
+        layout = new QVBoxLayout(window);
+        layout->setContentsMargins(0, 0, 0, 0);
+    }
+    layout->addWidget(canvas);
+    return canvas;
+}
+
 void DesignCanvas::place(QWidget* child, double left, double top, double width, double height)
 {
     setDesignRect(child, QRectF(left, top, width, height));
+}
+
+void DesignCanvas::placeInPixels(QWidget* child, const QRect& pixels)
+{
+    place(child, pixels.x() * TwipsPerPixel, pixels.y() * TwipsPerPixel, pixels.width() * TwipsPerPixel,
+        pixels.height() * TwipsPerPixel);
 }
 
 QRectF DesignCanvas::designRect(const QWidget* child) const

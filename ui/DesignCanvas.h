@@ -20,7 +20,13 @@ public:
     DesignCanvas(double designWidth, double designHeight, QWidget* parent = nullptr);
     ~DesignCanvas() override;
 
+    // The canvas a window builds its controls on, filling the whole window (the central
+    // widget of a main window), named "canvas".
+    static DesignCanvas* forWindow(QWidget* window, double designWidth, double designHeight);
+
     void place(QWidget* child, double left, double top, double width, double height);
+    // Places a control by its rectangle in pixels at the design size.
+    void placeInPixels(QWidget* child, const QRect& pixels);
     // A null rect for a control this canvas has not placed.
     QRectF designRect(const QWidget* child) const;
     void setDesignRect(QWidget* child, const QRectF& rect);

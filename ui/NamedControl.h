@@ -1,12 +1,11 @@
 #pragma once
 
-#include <QLatin1String>
 #include <QString>
 
 // The name of element `index` of a control array: "lblPuls(3)".
 inline QString ElementName(const char* name, int index)
 {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+    return QStringLiteral("%1(%2)").arg(QString::fromUtf8(name)).arg(index);
 }
 
 // Gives a new control the name by which the language table, the hover looks and the tests
@@ -14,7 +13,14 @@ inline QString ElementName(const char* name, int index)
 template <class Control>
 Control* named(Control* control, const char* name)
 {
-    control->setObjectName(QLatin1String(name));
+    control->setObjectName(QString::fromUtf8(name));
+    return control;
+}
+
+template <class Control>
+Control* named(Control* control, const QString& name)
+{
+    control->setObjectName(name);
     return control;
 }
 

@@ -1,6 +1,8 @@
 #include "ui/DesignCanvas.h"
 
+#include <QDialog>
 #include <QLabel>
+#include <QMainWindow>
 
 #include <gtest/gtest.h>
 
@@ -110,6 +112,59 @@ TEST_F(DesignCanvasTest, ForgetsAControlThatIsDestroyed)
     canvas.resize(600, 400);
 
     EXPECT_EQ(other->geometry(), QRect(0, 0, 200, 200));
+}
+
+TEST_F(DesignCanvasTest, PlacesByPixelsAtTheDesignSize)
+{
+    QWidget* other = new QWidget(&canvas);
+    canvas.placeInPixels(other, QRect(10, 20, 30, 40));
+
+    EXPECT_EQ(canvas.designRect(other), QRectF(150, 300, 450, 600));
+    EXPECT_EQ(other->geometry(), QRect(10, 20, 30, 40));
+}
+
+// A window fills its canvas in a dialog's layout or as a main window's central widget; a
+// dialog that builds its controls afresh puts its next canvas in the same layout.
+TEST(WindowCanvas, FillsTheWindowWhateverItsKind)
+{
+    QDialog dialog;
+    dialog.resize(600, 400);
+    DesignCanvas* first = DesignCanvas::forWindow(&dialog, 4500, 3000);
+    delete first;
+    DesignCanvas* canvas = DesignCanvas::forWindow(&dialog, 4500, 3000);
+    QMainWindow window;
+    window.resize(600, 400);
+    DesignCanvas* central = DesignCanvas::forWindow(&window, 4500, 3000);
+
+    dialog.show();
+    window.show();
+
+    EXPECT_EQ(canvas->objectName(), "canvas");
+    EXPECT_EQ(canvas->geometry(), dialog.rect());
+    EXPECT_DOUBLE_EQ(canvas->zoom(), 2.0);
+    EXPECT_EQ(window.centralWidget(), central);
+    EXPECT_EQ(central->objectName(), "canvas");
+}
+
+// Controls are placed while the window is built, before it is laid out: a label inside a
+// placed frame must still scale from its own design font, not from a font its frame had
+// at some other size.
+TEST(WindowCanvas, ControlsInsideContainersKeepTheirDesignFont)
+{
+    QDialog dialog;
+    DesignCanvas* canvas = DesignCanvas::forWindow(&dialog, 4500, 3000);
+    QFont font = dialog.font();
+    font.setPointSizeF(10);
+    dialog.setFont(font);
+    auto* frame = new QWidget(canvas);
+    canvas->place(frame, 1500, 750, 1500, 1500);
+    auto* label = new QLabel(frame);
+    canvas->place(label, 150, 300, 600, 450);
+
+    dialog.resize(600, 400);
+    dialog.show();
+
+    EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 20);
 }
 
 } // namespace

@@ -192,6 +192,11 @@ struct LanguageCase {
     const char* title;
 };
 
+void PrintTo(const LanguageCase& c, std::ostream* os)
+{
+    *os << c.value;
+}
+
 class MainWindowLanguageTest : public MainWindowFixture, public ::testing::WithParamInterface<LanguageCase> {};
 
 TEST_P(MainWindowLanguageTest, LanguageMenuSwitchesTableHelpNamesAndSetting)

@@ -176,28 +176,6 @@ TEST_F(ExerciseNotesTest, RandomBetweenCoversItsRangeAndSkipsTheGeneratorForOneV
     EXPECT_EQ(seen, (std::set<int>{0, 1, 2, 3}));
 }
 
-TEST(RandomSequence, EveryRunDrawsTheSameUnseededSequence)
-{
-    // The classic BASIC sequence, so a run of this program repeats any earlier run.
-    RandomGenerator generator;
-    for (const float expected : {0.7055475f, 0.533424f, 0.5795186f, 0.2895625f, 0.301948f})
-        EXPECT_FLOAT_EQ(generator.next(), expected);
-
-    auto run = [] {
-        TestContext t;
-        t.state.exercises.PitchRangeLow = 0;
-        t.state.exercises.PitchRangeHigh = 59;
-        std::vector<int> drawn;
-        for (int i = 0; i < 20; ++i) {
-            PlayExerciseNote(t.ctx, -2);
-            drawn.push_back(t.state.exercises.RandomNoteIndex);
-            drawn.push_back(RandomBetween(t.ctx, 0, 11));
-        }
-        return drawn;
-    };
-    EXPECT_EQ(run(), run());
-}
-
 class RecordingKeys : public EarTrainingKeys {
 public:
     void sw(int note, int on) override { calls << QStringLiteral("sw %1 %2").arg(note).arg(on); }

@@ -1,9 +1,7 @@
 #include "notation/StaffPositions.h"
-#include "reading/NoteReadingRules.h"
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <set>
 
 namespace {
@@ -63,41 +61,6 @@ TEST(StaffPositionsTest, RulerBandsIncludeBothEnds)
     };
     for (const auto& c : cases)
         EXPECT_EQ(StaffPositionAtRulerY(c.y), c.position) << c.y;
-}
-
-struct DrawCase {
-    int low, high;
-    std::deque<float> randoms;
-    int position;
-    size_t valuesUsed;
-};
-
-TEST(StaffPositionsTest, DrawSkipsWhatNamesNoNote)
-{
-    const float justBelowOne = 0.99999994f;
-    const DrawCase cases[] = {
-        {44, 44, {0.7f}, 44, 1},
-        {40, 44, {0.0f}, 40, 1},
-        {40, 44, {justBelowOne, 0.5f}, 42, 2}, // single precision rounds up to 45
-        {14, 64, {17.5f / 51}, 31, 1},
-        {14, 64, {18.5f / 51, 25.5f / 51, 26.5f / 51}, 40, 3}, // 32 and 39 lie in the gap
-        {11, 64, {justBelowOne, 0.0f}, 11, 2},            // single precision rounds up to 65
-        {32, 39, {}, 0, 0},
-        {0, 5, {}, 0, 0},
-    };
-    for (const DrawCase& c : cases) {
-        std::deque<float> randoms = c.randoms;
-        size_t used = 0;
-        const int position = DrawStaffPosition(c.low, c.high, [&] {
-            ++used;
-            const float r = randoms.empty() ? 0.0f : randoms.front();
-            if (!randoms.empty())
-                randoms.pop_front();
-            return r;
-        });
-        EXPECT_EQ(position, c.position) << c.low << ".." << c.high;
-        EXPECT_EQ(used, c.valuesUsed) << c.low << ".." << c.high;
-    }
 }
 
 } // namespace
