@@ -31,7 +31,7 @@ void frmComposer::SplitVoiceStrings()
         lblNini[v]->clear();
         lblNfine[v]->clear();
         if (v == Soprano)
-            lstBookMark->clear();
+            ClearBookmarks();
         return;
     }
     const QString count = QString::number(voice.NoteCount());
@@ -54,16 +54,16 @@ void frmComposer::SplitVoiceStrings()
 void frmComposer::ShowVoiceNoteNames()
 {
     const Voice& voice = score.active();
-    QLabel* line = LblNoteString[score.VoceAtt];
-    if (voice.isEmpty()) {
-        line->clear();
-        return;
-    }
     // The names run to the end of the play range as the end box shows it.
     const std::optional<int> end = ReadWholeNumber(lblNfine[score.VoceAtt]->text());
-    const int last = end ? *end - 1 : voice.NoteEnd;
+    showNameLine(score.VoceAtt, end ? *end - 1 : voice.NoteEnd);
+}
+
+void frmComposer::showNameLine(VoiceIndex v, int last)
+{
     const bool letters = ctx.state.language.EnglishNoteNames;
-    line->setText(NameLine(voice, last, [letters](int note) { return GetNoteName(note, letters); }));
+    const auto name = [letters](int note) { return GetNoteName(note, letters); };
+    LblNoteString[v]->setText(NameLine(score.voices[v], last, name));
 }
 
 void frmComposer::ClearScore()
@@ -93,7 +93,7 @@ void frmComposer::cmdReset_Click()
     lblNome->clear();
     cmdInsNota->setFocus();
     ClearScore();
-    lstBookMark->clear();
+    ClearBookmarks();
     StepMode = false;
     frmModifica->hide();
     SilenceAllNotes();
