@@ -17,7 +17,6 @@
 #include "ui/WindowLooks.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +30,8 @@
 
 using namespace composer_controls;
 using namespace control_events;
+using language_catalogue::mainWindowCaption;
+using language_catalogue::mainWindowToolTip;
 
 namespace {
 
@@ -73,28 +74,6 @@ protected:
         }
     }
 };
-
-// The current caption or tooltip of a control of the main window, which is open while the
-// composer is; "" when there is none.
-QObject* MainWindowControl(const QString& name)
-{
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top->objectName() == QLatin1String("TRmainF"))
-            return top->findChild<QObject*>(name);
-    }
-    return nullptr;
-}
-
-QString MainWindowCaption(const QString& name)
-{
-    return language_catalogue::captionOf(MainWindowControl(name)).value_or(QString());
-}
-
-QString MainWindowToolTip(const QString& name)
-{
-    const auto* control = qobject_cast<QWidget*>(MainWindowControl(name));
-    return control ? control->toolTip() : QString();
-}
 
 } // namespace
 
@@ -177,8 +156,9 @@ void frmComposer::Form_Load()
     ctx.state.windows.ComposerOpen = true;
     ctx.chooserComposer = this;
 
-    mnuPiano->setText(MainWindowCaption(QStringLiteral("mnuPiano")));
-    mnuOrgano->setText(MainWindowCaption(QStringLiteral("mnuOrgano")));
+    // The main window, open under this one, names the two instrument presets.
+    mnuPiano->setText(mainWindowCaption(QStringLiteral("mnuPiano")).value_or(QString()));
+    mnuOrgano->setText(mainWindowCaption(QStringLiteral("mnuOrgano")).value_or(QString()));
     mnuPianoCont->setText(mnuPiano->text());
     mnuOrganoCont->setText(mnuOrgano->text());
     cmdDelete->setText(cmdDelBm->text());
@@ -209,8 +189,8 @@ void frmComposer::Form_Load()
 
     paintGradients();
     CloseButtonColor = BackColour(cmdCm);
-    ToolButton[2]->setToolTip(MainWindowToolTip(QStringLiteral("ToolButton5")));
-    ToolButton[6]->setToolTip(MainWindowToolTip(QStringLiteral("ToolButton7")));
+    ToolButton[2]->setToolTip(mainWindowToolTip(QStringLiteral("ToolButton5")).value_or(QString()));
+    ToolButton[6]->setToolTip(mainWindowToolTip(QStringLiteral("ToolButton7")).value_or(QString()));
 }
 
 // "LastDir" names the folder the composer showed when it last closed; without it the demo

@@ -2,6 +2,7 @@
 
 #include "composer/ComposerControls.h"
 #include "ui/DesignCanvas.h"
+#include "ui/NamedControl.h"
 #include "ui/BackColour.h"
 #include "ui/ClickLabel.h"
 
@@ -33,7 +34,7 @@ void frmComposer::buildEditing()
     const char* arrows[] = {"<", ">"};
     for (int i = 0; i < 2; ++i) {
         lblStep[i] = MakeClickLabel(canvas, bgPlay, "", QString::fromLatin1(arrows[i]), {8.0 + i * 44, 134, 40, 30});
-        lblStep[i]->setObjectName(QStringLiteral("lblStep(%1)").arg(i));
+        lblStep[i]->setObjectName(ElementName("lblStep", i));
         lblStep[i]->setToolTip(QStringLiteral("Esecuzione passo passo della voce attiva"));
         canvas->setDesignFont(lblStep[i], FontOf(14, true));
         lblStep[i]->setFrameShape(QFrame::Panel);
@@ -81,7 +82,7 @@ void frmComposer::buildEditing()
     canvas->setDesignFont(Label5, FontOf(10, true));
     for (int i = 0; i < 2; ++i) {
         lblIDs[i] = MakeClickLabel(canvas, bgNote, "", QString::fromLatin1(arrows[i]), {104.0 + i * 82, 238, 28, 32});
-        lblIDs[i]->setObjectName(QStringLiteral("lblIDs(%1)").arg(i));
+        lblIDs[i]->setObjectName(ElementName("lblIDs", i));
         canvas->setDesignFont(lblIDs[i], FontOf(13, true));
         SetForeColour(lblIDs[i], QColor(40, 60, 150));
         connect(lblIDs[i], &ClickLabel::clicked, this, [this, i] { lblIDs_Click(i); });

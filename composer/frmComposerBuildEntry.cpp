@@ -2,6 +2,7 @@
 
 #include "composer/ComposerControls.h"
 #include "ui/DesignCanvas.h"
+#include "ui/NamedControl.h"
 #include "composer/ComposerPictures.h"
 #include "ui/BackColour.h"
 #include "ui/ClickLabel.h"
@@ -86,7 +87,7 @@ void frmComposer::buildEntryControls()
     treatAsBackground(bgEntry);
     const char* valueTips[] = {"Semibreve", "Minima", "Semiminima", "Croma", "Semicroma", "Biscroma", "Semibiscroma"};
     for (int i = 0; i < 7; ++i) {
-        cmdSimbNote[i] = MakePictureButton(canvas, bgEntry, QStringLiteral("cmdSimbNote(%1)").arg(i),
+        cmdSimbNote[i] = MakePictureButton(canvas, bgEntry, ElementName("cmdSimbNote", i),
             {8.0 + i * 62, 10, 56, 62}, [i](QPainter& painter, const QRectF& area) {
                 PaintNoteValuePicture(painter, i, area);
             });
@@ -96,7 +97,7 @@ void frmComposer::buildEntryControls()
     const char* attributeTips[] = {"Punto", " Staccato ", "Legato con la nota precedente", "Terzina",
         " Appoggiato ", " Accentato "};
     for (int i = 0; i < 6; ++i) {
-        cmdAttrNota[i] = MakePictureButton(canvas, bgEntry, QStringLiteral("cmdAttrNota(%1)").arg(i),
+        cmdAttrNota[i] = MakePictureButton(canvas, bgEntry, ElementName("cmdAttrNota", i),
             {8.0 + i * 62, 82, 56, 62}, [i](QPainter& painter, const QRectF& area) {
                 PaintAttributePicture(painter, i, area);
             });

@@ -2,6 +2,7 @@
 
 #include "composer/ComposerControls.h"
 #include "ui/DesignCanvas.h"
+#include "ui/NamedControl.h"
 #include "ui/BackColour.h"
 #include "ui/ClickLabel.h"
 
@@ -58,7 +59,7 @@ void frmComposer::buildPlayback()
     canvas->setDesignFont(chekLoopLb, FontOf(10, true));
     for (int i = 0; i < 5; ++i) {
         Secondo[i] = new QFrame(bgPlay);
-        Secondo[i]->setObjectName(QStringLiteral("Secondo(%1)").arg(i));
+        Secondo[i]->setObjectName(ElementName("Secondo", i));
         Secondo[i]->setStyleSheet(QStringLiteral("background: #e03020; border-radius: 6px;"));
         Place(canvas, Secondo[i], {150.0 + i * 18, 42, 13, 13});
         Secondo[i]->hide();

@@ -2,6 +2,7 @@
 
 #include "composer/ComposerControls.h"
 #include "ui/DesignCanvas.h"
+#include "ui/NamedControl.h"
 #include "ui/BackColour.h"
 #include "ui/ClickLabel.h"
 
@@ -80,7 +81,7 @@ void frmComposer::buildVoices()
     for (int v = 0; v < 4; ++v) {
         const double top = 6 + v * 121;
         VoceAttiva[v] = MakeClickLabel(canvas, bgVoices, "", QString::fromLatin1(letters[v]), {8, top, 40, 40});
-        VoceAttiva[v]->setObjectName(QStringLiteral("VoceAttiva(%1)").arg(v));
+        VoceAttiva[v]->setObjectName(ElementName("VoceAttiva", v));
         VoceAttiva[v]->setToolTip(QString::fromLatin1(voiceTips[v]));
         canvas->setDesignFont(VoceAttiva[v], FontOf(16, true));
         VoceAttiva[v]->setFrameShape(QFrame::Panel);
@@ -104,7 +105,7 @@ void frmComposer::buildVoices()
             const int index = v * 4 + a;
             ClickLabel* stepper = MakeClickLabel(canvas, bgVoices, "", QString::fromLatin1(arrows[a]),
                 {arrowLefts[a], rangeTop, 20, 28});
-            stepper->setObjectName(QStringLiteral("lblid(%1)").arg(index));
+            stepper->setObjectName(ElementName("lblid", index));
             canvas->setDesignFont(stepper, FontOf(12, true));
             stepper->setToolTip(QString::fromLatin1(stepTips[a]) + QString::fromLatin1(voiceNames[v]));
             SetForeColour(stepper, QColor(40, 60, 150));
@@ -118,7 +119,7 @@ void frmComposer::buildVoices()
         lblNfine[v]->setToolTip(QString::fromLatin1(endTips[v]));
 
         lblInstr[v] = MakeLabel(canvas, bgVoices, "", QString(), {250, rangeTop, 178, 28});
-        lblInstr[v]->setObjectName(QStringLiteral("lblInstr(%1)").arg(v));
+        lblInstr[v]->setObjectName(ElementName("lblInstr", v));
         canvas->setDesignFont(lblInstr[v], FontOf(9, true));
         SetForeColour(lblInstr[v], QColor(90, 40, 20));
 
@@ -133,7 +134,7 @@ void frmComposer::buildVoices()
         lblVol[v] = MakeClickLabel(canvas, bgVoices, levels[v], QStringLiteral("100"), {358, mixTop, 40, 22});
         lblVol[v]->setToolTip(QString::fromLatin1(levelTips[v]));
         canvas->setDesignFont(lblVol[v], FontOf(9, true));
-        lblMuteC[v] = MakePictureLabel(canvas, bgVoices, QStringLiteral("lblMuteC(%1)").arg(v),
+        lblMuteC[v] = MakePictureLabel(canvas, bgVoices, ElementName("lblMuteC", v),
             {404, mixTop, 24, 22}, PaintSpeaker);
     }
 

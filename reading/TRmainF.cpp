@@ -8,6 +8,7 @@
 #include "dialogs/frmMidiTest.h"
 #include "dialogs/frmOptions.h"
 #include "dialogs/frmStrum.h"
+#include "eartraining/frmInto.h"
 #include "notation/StaffLayout.h"
 #include "notation/StaffPositions.h"
 #include "platform/Clock.h"
@@ -224,14 +225,19 @@ void TRmainF::buildMenus()
     AddItem(es, "mnuLettura", QStringLiteral("Lettura delle note"));
     es->addSeparator();
     Intonazione = AddItem(es, "Intonazione", QStringLiteral("Intonazione"), Qt::CTRL | Qt::Key_O);
+    connect(Intonazione, &QAction::triggered, this, &TRmainF::Intonazione_Click);
     es->addSeparator();
     mnuRint = AddItem(es, "mnuRint", QStringLiteral("Riconoscimento intervallo"), Qt::CTRL | Qt::Key_I);
+    connect(mnuRint, &QAction::triggered, this, &TRmainF::mnuRint_Click);
     es->addSeparator();
-    AddItem(es, "mnuRac", QStringLiteral("Riconoscimento tipo accordo"), Qt::CTRL | Qt::Key_T);
+    connect(AddItem(es, "mnuRac", QStringLiteral("Riconoscimento tipo accordo"), Qt::CTRL | Qt::Key_T),
+        &QAction::triggered, this, &TRmainF::mnuRac_Click);
     es->addSeparator();
-    AddItem(es, "mnuRicTo", QStringLiteral("Riconoscimento Tonalit\u00e0"), Qt::CTRL | Qt::Key_F);
+    connect(AddItem(es, "mnuRicTo", QStringLiteral("Riconoscimento Tonalit\u00e0"), Qt::CTRL | Qt::Key_F),
+        &QAction::triggered, this, &TRmainF::mnuRicTo_Click);
     es->addSeparator();
-    AddItem(es, "mnuRicTasto", QStringLiteral("Riconoscimento Tasti"), Qt::CTRL | Qt::Key_K);
+    connect(AddItem(es, "mnuRicTasto", QStringLiteral("Riconoscimento Tasti"), Qt::CTRL | Qt::Key_K),
+        &QAction::triggered, this, &TRmainF::mnuRicTasto_Click);
 
     Risorse = AddMenu(bar, "Risorse", QStringLiteral("&Risorse"));
     connect(AddItem(Risorse, "mnuComposer", QStringLiteral("Composizione Melodie/Armonie"), Qt::CTRL | Qt::Key_S),
@@ -309,6 +315,7 @@ void TRmainF::buildToolbar()
         canvas->place(ToolButton[n], 60 + (n - 1) * 600, 30, 540, 540);
         OnMouseMove(ToolButton[n], [this, move = mouseMoves[n]] { (this->*move)(); });
     }
+    connect(images[1], &ClickLabel::clicked, this, &TRmainF::ToolButton1_Click);
     connect(images[2], &ClickLabel::clicked, this, &TRmainF::ToolButton2_Click);
     connect(images[3], &ClickLabel::clicked, this, &TRmainF::ToolButton3_Click);
     connect(images[4], &ClickLabel::clicked, this, &TRmainF::ToolButton4_Click);
@@ -624,6 +631,46 @@ void TRmainF::mnuMetro_Click()
     frmMetro->mnuMetro_Click();
 }
 
+// Each ear-training item asks for its exercise; the window, made afresh, shows it.
+void TRmainF::Intonazione_Click()
+{
+    ctx.state.windows.PitchExerciseSelected = true;
+    ctx.state.windows.EarTrainingHelpContext = 3;
+    showEarTraining();
+}
+
+void TRmainF::mnuRint_Click()
+{
+    ctx.state.windows.IntervalExerciseSelected = true;
+    ctx.state.windows.EarTrainingHelpContext = 5;
+    showEarTraining();
+}
+
+void TRmainF::mnuRac_Click()
+{
+    ctx.state.windows.ChordExerciseSelected = true;
+    ctx.state.windows.EarTrainingHelpContext = 7;
+    showEarTraining();
+}
+
+void TRmainF::mnuRicTo_Click()
+{
+    ctx.state.windows.TonalityExerciseSelected = true;
+    showEarTraining();
+}
+
+void TRmainF::mnuRicTasto_Click()
+{
+    ctx.state.windows.KeyExerciseSelected = true;
+    showEarTraining();
+}
+
+void TRmainF::showEarTraining()
+{
+    frmInto window(ctx);
+    window.exec();
+}
+
 void TRmainF::mnuComposer_Click()
 {
     frmComposer composer(ctx);
@@ -758,6 +805,14 @@ QColor TRmainF::StoppedButtonColour() const
 }
 
 // --- toolbar ----------------------------------------------------------------------------
+
+void TRmainF::ToolButton1_Click()
+{
+    if (!es->menuAction()->isEnabled())
+        return;
+    unraise(1);
+    Intonazione_Click();
+}
 
 void TRmainF::ToolButton2_Click()
 {

@@ -43,6 +43,11 @@ public:
 
     // --- menus ---
     void Esci_Click();
+    void Intonazione_Click();
+    void mnuRint_Click();
+    void mnuRac_Click();
+    void mnuRicTo_Click();
+    void mnuRicTasto_Click();
     void mnuMetro_Click();
     void mnuComposer_Click();
     void mnuPromemoria_Click();
@@ -62,6 +67,7 @@ public:
     void mnuVersione_Click();
 
     // --- toolbar, exit label and hover looks ---
+    void ToolButton1_Click();
     void ToolButton2_Click();
     void ToolButton3_Click();
     void ToolButton4_Click();
@@ -133,6 +139,7 @@ private:
     void buildResults();
     void buildAutomaticControls();
     void paintGradients();
+    void showEarTraining();
 
     QWidget* noteControl(int k) const;
     void lockForExercise(bool locked);

@@ -199,13 +199,30 @@ std::optional<QString> captionOf(QObject* control)
     return std::nullopt;
 }
 
-std::optional<QString> mainWindowCaption(const QString& control)
+namespace {
+
+QWidget* mainWindow()
 {
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (top->objectName() == QLatin1String("TRmainF"))
-            return captionOf(findControl(top, control));
+            return top;
     }
-    return std::nullopt;
+    return nullptr;
+}
+
+} // namespace
+
+std::optional<QString> mainWindowCaption(const QString& control)
+{
+    return captionOf(findControl(mainWindow(), control));
+}
+
+std::optional<QString> mainWindowToolTip(const QString& control)
+{
+    const auto* found = qobject_cast<QWidget*>(findControl(mainWindow(), control));
+    if (!found)
+        return std::nullopt;
+    return found->toolTip();
 }
 
 QObject* findControl(QWidget* window, const QString& name)

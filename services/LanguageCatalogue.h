@@ -76,6 +76,8 @@ void addControls(Ids& ids, int first, std::initializer_list<const char*> names,
 std::optional<QString> captionOf(QObject* control);
 // A caption of the main window as it reads now; the main window loads first and stays open.
 std::optional<QString> mainWindowCaption(const QString& control);
+// A tooltip of the main window as it reads now.
+std::optional<QString> mainWindowToolTip(const QString& control);
 QObject* findControl(QWidget* window, const QString& name);
 
 } // namespace language_catalogue

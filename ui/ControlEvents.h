@@ -17,7 +17,7 @@ void OnMouseMove(QWidget* widget, std::function<void()> handler);
 // (1 Shift, 2 Ctrl, 4 Alt) and the position in the widget's pixels.
 void OnMouseDown(QWidget* widget, std::function<void(int button, int shift, QPointF position)> handler);
 
-// The left button double-clicked over the widget.
+// A double click of the left button over the widget.
 void OnDoubleClick(QWidget* widget, std::function<void()> handler);
 
 } // namespace control_events

@@ -1,6 +1,7 @@
 #include "ui/PianoKeyboard.h"
 
 #include "music/NoteNames.h"
+#include "ui/NamedControl.h"
 
 #include <QLabel>
 #include <QLinearGradient>
@@ -106,7 +107,7 @@ PianoKeyboard::PianoKeyboard(QWidget* parent)
 {
     for (int k = 0; k < KeyCount; ++k) {
         keys[k] = new KeyLabel(this, k);
-        keys[k]->setObjectName(QStringLiteral("lb(%1)").arg(k));
+        keys[k]->setObjectName(ElementName("lb", k));
         QPalette palette = keys[k]->palette();
         palette.setColor(QPalette::Window, LitColour);
         keys[k]->setPalette(palette);

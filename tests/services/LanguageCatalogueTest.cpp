@@ -5,6 +5,7 @@
 #include "dialogs/frmAbout.h"
 #include "dialogs/frmMidiTest.h"
 #include "dialogs/frmOptions.h"
+#include "eartraining/frmInto.h"
 #include "metronome/frmConfMetro.h"
 #include "reading/TRmainF.h"
 #include "services/LanguageCatalogue.h"
@@ -398,6 +399,7 @@ TEST_P(LanguageTableFileTest, RealWindowsHoldEveryTargetOfTheirIds)
     real["frmabout"] = std::make_unique<frmAbout>(t.ctx);
     real["frmoptions"] = std::make_unique<frmOptions>(t.ctx);
     real["frmcomposer"] = std::make_unique<frmComposer>(t.ctx);
+    real["frminto"] = std::make_unique<frmInto>(t.ctx);
 
     for (const WindowTexts& texts : catalogue()) {
         if (!real.count(texts.key))

@@ -1,0 +1,84 @@
+#include "eartraining/PitchFrame.h"
+
+#include "eartraining/IntoControls.h"
+#include "eartraining/IntoLayout.h"
+#include "ui/BackColour.h"
+#include "ui/ClickLabel.h"
+#include "ui/DesignCanvas.h"
+
+#include <QFrame>
+#include <QPainter>
+#include <QPushButton>
+
+namespace {
+
+// The white-keys switch: three little white keys; its two small labels are the black keys
+// between them.
+class WhiteKeysPicture : public ClickLabel {
+public:
+    using ClickLabel::ClickLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        painter.setPen(QPen(QColor(70, 70, 70), 1));
+        const double third = width() / 3.0;
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        for (int edge = 1; edge < 3; ++edge)
+            painter.drawLine(QPointF(edge * third, 0), QPointF(edge * third, height()));
+    }
+};
+
+} // namespace
+
+PitchControls BuildPitchFrame(IntoControls& make)
+{
+    using into_layout::ExerciseArea;
+    const QPointF origin = ExerciseArea.topLeft();
+    PitchControls c;
+
+    c.frmInto2 = make.frame(nullptr, QStringLiteral("frmInto2"), ExerciseArea, into_colours::FrameBack);
+    c.Label6 = make.clickLabel(c.frmInto2, QStringLiteral("Label6"), QStringLiteral("Modo"),
+        QRectF(300, 420, 1100, 480), 10, true);
+    c.Label6->setToolTip(QStringLiteral("Clicca per cambiare modo"));
+    SetBackColour(c.Label6, into_colours::Enabled);
+    c.lblMod = make.clickLabel(c.frmInto2, QStringLiteral("lblMod"), QStringLiteral("/"),
+        QRectF(1500, 360, 660, 600), 16, true);
+    c.lblMod->setFrameShape(QFrame::Box);
+    SetBackColour(c.lblMod, Qt::white);
+
+    auto* keys = new WhiteKeysPicture(c.frmInto2);
+    c.lblSolotb = keys;
+    make.canvas.place(keys, 2700, 300, 1500, 720);
+    keys->setObjectName(QStringLiteral("lblSolotb"));
+    keys->setCursor(Qt::PointingHandCursor);
+    const double whiteKey = 500;
+    c.lblT1 = make.strip(c.frmInto2, QStringLiteral("lblT1"), QRectF(2700 + whiteKey - 130, 300, 260, 430), Qt::black);
+    c.lblT2 = make.strip(c.frmInto2, QStringLiteral("lblT2"), QRectF(2700 + 2 * whiteKey - 130, 300, 260, 430), Qt::black);
+
+    c.IntoStart = make.button(nullptr, QStringLiteral("IntoStart"), QStringLiteral("Start"),
+        QRectF(origin + QPointF(300, 1440), QSizeF(1800, 600)));
+    SetBackColour(c.IntoStart, into_colours::Enabled);
+    c.cmdReimposta = make.button(nullptr, QStringLiteral("cmdReimposta"), QStringLiteral("Reimposta"),
+        QRectF(origin + QPointF(2400, 1440), QSizeF(1800, 600)));
+
+    c.frInto = make.frame(nullptr, QStringLiteral("frInto"), QRectF(origin + QPointF(4650, 240), QSizeF(3900, 1800)),
+        QColor(255, 250, 235));
+    c.lblRipInto = make.clickLabel(c.frInto, QStringLiteral("lblRipInto"), QStringLiteral("Ripeti"),
+        QRectF(240, 600, 1300, 540), 10, true);
+    c.lblRipInto->setFrameShape(QFrame::Panel);
+    c.lblRipInto->setFrameShadow(QFrame::Raised);
+    SetBackColour(c.lblRipInto, QColor(255, 236, 200));
+    c.lblIntoSh = make.clickLabel(c.frInto, QStringLiteral("lblIntoSh"), QStringLiteral("?"),
+        QRectF(1700, 600, 600, 540), 14, true);
+    c.lblIntoSh->setToolTip(QStringLiteral("Mostra nota suonata"));
+    c.lblIntoSh->setFrameShape(QFrame::Box);
+    SetBackColour(c.lblIntoSh, QColor(255, 255, 192));
+    SetForeColour(c.lblIntoSh, into_colours::Blue);
+    c.lblIntoNN = make.label(c.frInto, QStringLiteral("lblIntoNN"), QString(), QRectF(2450, 420, 1300, 900), 18, true);
+    c.lblIntoNN->setToolTip(QStringLiteral("Nota suonata"));
+    SetForeColour(c.lblIntoNN, QColor(160, 0, 0));
+    return c;
+}
