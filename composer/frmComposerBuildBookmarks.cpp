@@ -25,6 +25,7 @@ void frmComposer::buildBookmarks()
     lstBookMark->setObjectName(QStringLiteral("lstBookMark"));
     lstBookMark->setToolTip(QStringLiteral("Doppio clic per attivare i riferimenti memorizzati"));
     Place(canvas, lstBookMark, {6, 6, 326, 136});
+    canvas->setDesignFont(lstBookMark, FontOf(11));
     connect(lstBookMark, &QListWidget::itemDoubleClicked, this, &frmComposer::lstBookMark_DblClick);
     struct BookmarkButton {
         QPushButton*& button;
