@@ -108,10 +108,9 @@ int main(int argc, char* argv[])
         bookmark.push_back(Milliseconds([&window] { window.cmdDelBm_Click(); }));
     }
 
-    std::printf("paste_ms: %.3f ms (median of %d, %d elements)\n", Percentile(paste, 0.5), Repeats, RangeElements);
-    std::printf("transpose_ms: %.3f ms (median of %d, 4 x %d elements)\n", Percentile(transpose, 0.5), Repeats,
-        RangeElements);
-    std::printf("bookmark_ms: %.3f ms (p99 of add, move, delete in %d items)\n", Percentile(bookmark, 0.99),
-        BookmarkItems);
+    // medians of the paste and the transposition, the p99 of the three bookmark actions
+    std::printf("paste_ms: %.3f ms\n", Percentile(paste, 0.5));
+    std::printf("transpose_ms: %.3f ms\n", Percentile(transpose, 0.5));
+    std::printf("bookmark_ms: %.3f ms\n", Percentile(bookmark, 0.99));
     return 0;
 }
