@@ -115,6 +115,7 @@ void frmComposer::cmdModBm_Click()
     const int row = selectedBookmark();
     if (lstBookMark->count() < 2 || row < 1)
         return;
+    // A damaged item has no name to keep: it is left as it is.
     const std::optional<Bookmark> bookmark = ParseBookmark(lstBookMark->item(row)->text());
     if (!bookmark)
         return;
@@ -145,10 +146,13 @@ void frmComposer::cmdRenameBm_Click()
     if (lstBookMark->count() < 2 || row < 0)
         return;
     const QString item = lstBookMark->item(row)->text();
+    // A damaged item has no numbers to keep: it is left as it is.
     const std::optional<Bookmark> bookmark = ParseBookmark(item);
     if (!bookmark)
         return;
     const MessageTexts& texts = ctx.state.language.Texts;
+    // Besides the characters a name has always been refused, the separator and what a melody
+    // file cannot carry are refused too: they would split the item or come back changed.
     const CheckedName name =
         CheckRenamedBookmarkName(ctx.dialogs.input(texts.RenamePrompt, texts.RenameBookmarkTitle, bookmark->name));
     if (name.check == NameCheck::Empty)
