@@ -36,6 +36,9 @@ inline const QColor InsertColour(255, 196, 120);
 inline const QColor CounterColour(206, 238, 206);
 inline const QColor CloseColour(236, 110, 96);
 inline const QColor Ink(30, 30, 45);
+// The voice labels: the active voice's, and the others'.
+inline const QColor ActiveVoiceColour(0, 255, 0);
+inline const QColor OtherVoiceColour(255, 0, 0);
 
 QFont FontOf(double pointSize, bool bold = false);
 

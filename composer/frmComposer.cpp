@@ -80,6 +80,7 @@ protected:
 frmComposer::frmComposer(AppContext& context, QWidget* parent)
     : Form<QDialog>(parent)
     , ctx(context)
+    , playback(score, *this, context.clock, context.midi)
 {
     setObjectName(QStringLiteral("frmComposer"));
     setWindowTitle(QStringLiteral("Composizione Melodie/Armonie"));
@@ -130,6 +131,9 @@ void frmComposer::buildControls()
     buildBookmarks();
     buildBrowser();
     buildKeyboard();
+    wirePlayback();
+    wireMixer();
+    wireMetronome();
 }
 
 void frmComposer::treatAsBackground(QWidget* control)
@@ -169,12 +173,7 @@ void frmComposer::Form_Load()
     ClearScore();
     score.VoceAtt = Soprano;
 
-    Strum.fill(ctx.state.instruments.CurrentInstrument);
-    for (int voice = 0; voice < 4; ++voice) {
-        ctx.midi.ProgramChange(ctx.state.instruments.CurrentInstrument, voice);
-        lblInstr[voice]->setText(QStringLiteral("%1-%2").arg(ctx.state.instruments.CurrentInstrument).arg(
-            GetInstrumentName(ctx.state.instruments.CurrentInstrument)));
-    }
+    sendInstrumentToAll(ctx.state.instruments.CurrentInstrument);
 
     Semitoni = 0;
     lblSemitoni->setText(QStringLiteral("0"));

@@ -2,6 +2,10 @@
 
 #include "composer/model/NoteEntry.h"
 #include "composer/model/VoiceScore.h"
+#include "composer/playback/ComposerPlayback.h"
+#include "composer/playback/DelayedStart.h"
+#include "composer/playback/PlaybackView.h"
+#include "composer/playback/VoiceMixer.h"
 #include "dialogs/ChooserHosts.h"
 #include "ui/Form.h"
 
@@ -26,13 +30,17 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 class QScrollBar;
+class frmStrum;
 
 // The melody composer: four voices entered note by note, played back, mixed, bookmarked
 // and kept in melody files. Made afresh for every opening and shown modally.
 //
 // The window is built and handled area by area; each area has its own source files:
 // frmComposerBuild<Area>.cpp makes its controls, frmComposer<Area>.cpp holds its callbacks.
-class frmComposer : public Form<QDialog>, public ComposerForChooser {
+class frmComposer : public Form<QDialog>,
+                    public ComposerForChooser,
+                    private PlaybackView,
+                    private CountdownView {
     Q_OBJECT
 public:
     explicit frmComposer(AppContext& context, QWidget* parent = nullptr);
@@ -103,10 +111,26 @@ public:
     void ToolButton6_MouseMove();
 
     // --- playback (frmComposerPlayback.cpp) ---
+    // Plays the soprano's range, or stops the playback that runs.
     void cmdPlay_Click() override;
+    // Plays soprano elements first..last with the other voices aligned to them; in step mode
+    // with `oneElement`, element first of the active voice alone. Returns when playback has
+    // ended; during a playback it asks it to stop.
+    void PlayMelody(int first, int last, bool oneElement);
+    // Plays after a five-second countdown.
     void mnuPlayRitardo_Click();
+    void chekLoop_Click();
     // Note-offs for every key on the four voices' channels; the keys go dark.
     void SilenceAllNotes();
+    // Releases the note each voice was last playing.
+    void SilenceCurrentNotes();
+
+    // --- the composer's metronome (frmComposerMetronome.cpp) ---
+    void lblTs_Click();
+    void Pulsazioni_Click();
+    void DurataPulsazioni_Click();
+    void InizioPuls_Change();
+    void Label6_DblClick();
 
     // --- voices, instruments and mixer (frmComposerVoices.cpp) ---
     void VoceAttiva_Click(int Index) override;
@@ -118,6 +142,16 @@ public:
     void mnuOrgano_Click();
     void mnuPianoCont_Click();
     void mnuOrganoCont_Click();
+
+    // --- mixer (frmComposerMixer.cpp); Index 0 soprano, 1 contralto, 2 tenore, 3 basso ---
+    // VolS_Change .. VolB_Change: a volume bar's value changed.
+    void Vol_Change(int Index);
+    // lblVolS_Click .. lblVolB_Click: solo.
+    void lblVol_Click(int Index);
+    // lblVolS_DblClick .. lblVolB_DblClick: every bar back to full level.
+    void lblVol_DblClick(int Index);
+    void lblMuteC_Click(int Index);
+    void ResetVoiceVolumes();
 
     // --- bookmarks (frmComposerBookmarks.cpp) ---
     // Item 0 is written again for the soprano's current length.
@@ -244,8 +278,38 @@ private:
     // The row of the selected bookmark; -1 when none is selected.
     int selectedBookmark() const;
 
-    // --- key helpers ---
-    void silenceKeys(std::initializer_list<int> channels);
+    // --- playback helpers ---
+    // Connects the playback, mixer and metronome controls to their callbacks.
+    void wirePlayback();
+    void wireMixer();
+    void wireMetronome();
+    PlaybackSettings playbackSettings() const;
+    // Locks or unlocks what must not change while a melody plays.
+    void lockForPlayback(bool locked);
+
+    // --- the window as its playback sees it (frmComposerPlayback.cpp) ---
+    void showPlaybackStarting() override;
+    void showStopRequested() override;
+    void showPlaybackEnded(bool stepMode) override;
+    void showProgress(std::int64_t tick, std::int64_t runLength) override;
+    void showCurrentElement(int number, int note) override;
+    void lightKey(int key, bool on) override;
+    bool clickCounterShown() const override;
+    void showClickCount(int clicks) override;
+    int voiceBar(VoiceIndex voice) const override;
+    int clickAttenuation() const override;
+    bool loopChecked() const override;
+    void showSecondMark(int second) override;
+    void hideSecondMarks() override;
+    bool windowClosed() const override;
+
+    // --- voice helpers ---
+    // Gives voice `voice` the program `program`: sent on the voice's channel and shown.
+    void sendInstrument(int voice, int program);
+    void sendInstrumentToAll(int program);
+    void setVoiceBars(const VoiceBars& bars);
+    // Shows the metronome's on or off look.
+    void showMetronomeSwitch(bool on);
 
     // --- shell helpers ---
     bool isPlaying() const;
@@ -257,6 +321,10 @@ private:
     void putBackHoverLook();
 
     AppContext& ctx;
+    ComposerPlayback playback;
+    MuteCycles muteCycles;
+    // The instrument chooser while it is open over this window.
+    frmStrum* chooser = nullptr;
 
     // --- controls: window and shell ---
     DesignCanvas* canvas = nullptr;

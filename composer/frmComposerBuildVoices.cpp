@@ -18,9 +18,6 @@ using namespace composer_controls;
 
 namespace {
 
-const QColor ActiveVoiceColour(0, 255, 0);
-const QColor OtherVoiceColour(255, 0, 0);
-
 // A loudspeaker, the face of the mute buttons.
 void PaintSpeaker(QPainter& painter, const QRectF& area)
 {

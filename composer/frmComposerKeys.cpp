@@ -1,9 +1,7 @@
 #include "composer/frmComposer.h"
 
+#include "composer/playback/PlaybackOutput.h"
 #include "core/AppContext.h"
-#include "core/ProgramState.h"
-#include "platform/MidiDevices.h"
-#include "services/MidiOut.h"
 #include "ui/PianoKeyboard.h"
 
 void frmComposer::SetKeyHighlight(int Index, int On)
@@ -11,30 +9,14 @@ void frmComposer::SetKeyHighlight(int Index, int On)
     keyboard->setKeyLit(Index, On == 1);
 }
 
-// Silencing runs over every key of four channels. Without an output nothing is sent, and a
-// device that refuses is reported once rather than once per message: the first refusal
-// ends the sending, while the keys still go dark.
-void frmComposer::silenceKeys(std::initializer_list<int> channels)
-{
-    bool sending = ctx.state.midi.MidiOutHandle != 0;
-    for (int note = LowestNote; note <= HighestNote; ++note) {
-        for (const int channel : channels) {
-            if (sending) {
-                ctx.midi.NoteOff(channel, note);
-                sending = ctx.state.midi.LastShortMsgResult == midi_result::Ok;
-            }
-            if (channel == 1)
-                SetKeyHighlight(note - LowestNote, 0);
-        }
-    }
-}
-
+// Without an output nothing is sent, and a device that refuses is reported once rather than
+// once per message; the keys go dark all the same.
 void frmComposer::ReleaseAllKeys()
 {
-    silenceKeys({1});
+    PlaybackOutput(ctx.midi).releaseKeys({1}, [this](int key) { SetKeyHighlight(key, 0); });
 }
 
 void frmComposer::SilenceAllNotes()
 {
-    silenceKeys({1, 2, 3, 4});
+    playback.SilenceAllNotes();
 }
