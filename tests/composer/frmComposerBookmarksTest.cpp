@@ -187,6 +187,28 @@ TEST_F(ComposerBookmarksTest, DoubleClickMakesTheBookmarkTheRange)
     expectRange(1, 10);
 }
 
+TEST_F(ComposerBookmarksTest, PlayingABookmarkPlaysItsRangeOnTheSoprano)
+{
+    add(3, 8, "tema");
+    selectVoice(Contralto);
+    enter({48});
+    setRange(1, 10);
+    t.midiDevices.clear();
+    select(1);
+
+    window->lstBookMark_DblClick();
+
+    std::vector<int> played;
+    for (const auto& [time, note, velocity] : notes(1))
+        if (velocity > 0)
+            played.push_back(note);
+    EXPECT_EQ(played, (std::vector<int>{64, 65, 67, 69, 71, 72}));
+    EXPECT_EQ(window->VoceAtt(), "soprano");
+    EXPECT_EQ(text("cmdPlay"), "Play") << "the call returns when the playback has ended";
+    expectRange(3, 8);
+    EXPECT_EQ(text("LblNoteString"), "Do;Re;Mi;Fa;Sol;La;Si;Do;");
+}
+
 TEST_F(ComposerBookmarksTest, PlayNeedsASelectionAndNoPlayback)
 {
     add(3, 8, "tema");
