@@ -161,7 +161,30 @@ public:
     void ResetVoiceVolumes();
 
     // --- bookmarks (frmComposerBookmarks.cpp) ---
+    // Item 0 is written again for the soprano's current length.
     void ResetWholeBookmark();
+    void cmdAddBm_Click();
+    void AddBookmark();
+    void lstBookMark_DblClick();
+    void cmdPlayBm_Click();
+    void cmdDelBm_Click();
+    void cmdModBm_Click();
+    void cmdMbUd_Click(int Index);
+    void cmdRenameBm_Click();
+    void cmdHideBm_Click();
+    // An element was inserted into the soprano behind the element numbered k (1-based): the
+    // bookmarks after it move up by one, so each keeps its music.
+    void RenumberBookmarksAfterInsert(int k);
+    // Empties the bookmark list, item 0 included.
+    void ClearBookmarks();
+
+    // --- transposition and range paste (frmComposerTranspose.cpp) ---
+    void lblIDs_Click(int Index);
+    void lblSemitoni_Click();
+    // Moves every voice by `Semitoni`, or refuses as a whole with a message.
+    void TransposeVoices();
+    void cmdPaste_Click();
+    void lblIncolla_Click();
 
     // --- melody files and browser (frmComposerFiles.cpp) ---
     void mnuApri_Click();
@@ -302,6 +325,8 @@ private:
     void SplitVoiceStrings();
     // Rebuilds the active voice's line of note names.
     void ShowVoiceNoteNames();
+    // Names elements 0..last of voice `v` on its line.
+    void showNameLine(VoiceIndex v, int last);
     void ClearScore();
     void markModified();
 
@@ -339,6 +364,10 @@ private:
     void showStepElement();
     void switchMetronomeOff();
     bool canEditStep() const;
+
+    // --- bookmark helpers ---
+    // The row of the selected bookmark; -1 when none is selected.
+    int selectedBookmark() const;
 
     // --- playback helpers ---
     // Connects the playback, mixer and metronome controls to their callbacks.

@@ -84,6 +84,7 @@ void frmComposer::buildEditing()
             {104.0 + i * 82, 238, 28, 32});
         canvas->setDesignFont(lblIDs[i], FontOf(13, true));
         SetForeColour(lblIDs[i], QColor(40, 60, 150));
+        connect(lblIDs[i], &ClickLabel::clicked, this, [this, i] { lblIDs_Click(i); });
     }
     lblIDs[0]->setToolTip(QStringLiteral("Decrementa semitoni"));
     lblIDs[1]->setToolTip(QStringLiteral("Incrementa semitoni"));
@@ -93,10 +94,13 @@ void frmComposer::buildEditing()
     lblSemitoni->setFrameShape(QFrame::Panel);
     lblSemitoni->setFrameShadow(QFrame::Sunken);
     SetBackColour(lblSemitoni, Qt::white);
+    connect(lblSemitoni, &ClickLabel::clicked, this, &frmComposer::lblSemitoni_Click);
 
     cmdPaste = MakeButton(canvas, bgNote, "cmdPaste", QStringLiteral("Incolla"), {318, 134, 64, 32});
     cmdPaste->setToolTip(QStringLiteral("Incolla alla fine da nota inizio a nota fine"));
+    connect(cmdPaste, &QPushButton::clicked, this, &frmComposer::cmdPaste_Click);
     lblIncolla = MakeClickLabel(canvas, bgNote, "lblIncolla", QString(), {318, 168, 64, 6});
     SetBackColour(lblIncolla, QColor(0, 255, 0));
+    connect(lblIncolla, &ClickLabel::clicked, this, &frmComposer::lblIncolla_Click);
     lblIncolla->hide();
 }

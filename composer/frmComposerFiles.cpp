@@ -99,7 +99,7 @@ void ComposerFileArea::applyLoadedMelody(const Melody& melody, const QString& na
     w.LoadingMelody = true;
     w.Nf = name;
     w.lblNome->setText(name);
-    w.lstBookMark->clear();
+    w.ClearBookmarks();
     if (melody.metronome) {
         // As if the user chose each value; whether the metronome clicks stays the user's choice.
         w.Pulsazioni->setCurrentText(QString::number(melody.metronome->beats));

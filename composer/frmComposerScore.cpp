@@ -31,7 +31,7 @@ void frmComposer::SplitVoiceStrings()
     if (score.VoceAtt != Soprano)
         return;
     if (voice.isEmpty()) {
-        lstBookMark->clear();
+        ClearBookmarks();
         return;
     }
     lblNt->setText(QString::number(voice.NoteCount()));
@@ -42,16 +42,16 @@ void frmComposer::SplitVoiceStrings()
 void frmComposer::ShowVoiceNoteNames()
 {
     const Voice& voice = score.active();
-    QLabel* line = LblNoteString[score.VoceAtt];
-    if (voice.isEmpty()) {
-        line->clear();
-        return;
-    }
     // The names run to the end of the play range as the end box shows it.
     const std::optional<int> end = ReadWholeNumber(lblNfine[score.VoceAtt]->text());
-    const int last = end ? *end - 1 : voice.NoteEnd;
+    showNameLine(score.VoceAtt, end ? *end - 1 : voice.NoteEnd);
+}
+
+void frmComposer::showNameLine(VoiceIndex v, int last)
+{
     const bool letters = ctx.state.language.EnglishNoteNames;
-    line->setText(NameLine(voice, last, [letters](int note) { return GetNoteName(note, letters); }));
+    const auto name = [letters](int note) { return GetNoteName(note, letters); };
+    LblNoteString[v]->setText(NameLine(score.voices[v], last, name));
 }
 
 void frmComposer::ClearScore()
@@ -82,7 +82,7 @@ void frmComposer::cmdReset_Click()
     forgetMelodyFile();
     cmdInsNota->setFocus();
     ClearScore();
-    lstBookMark->clear();
+    ClearBookmarks();
     StepMode = false;
     frmModifica->hide();
     SilenceAllNotes();

@@ -130,7 +130,7 @@ void frmComposer::cmdCancNota_Click()
     SplitVoiceStrings();
     ShowVoiceNoteNames();
     if (score.VoceAtt == Soprano)
-        lstBookMark->clear();
+        ClearBookmarks();
     if (voice.isEmpty()) {
         lblNe->clear();
         lblNt->clear();
@@ -154,14 +154,8 @@ void frmComposer::cmdInsertNote_Click()
             letter};
         if (InsertStepElement(score.active(), StepIndex, element)) {
             // Bookmarks past the new element move up one, so each keeps its music.
-            if (score.VoceAtt == Soprano) {
-                QStringList items;
-                for (int i = 0; i < lstBookMark->count(); ++i)
-                    items << lstBookMark->item(i)->text();
-                items = RenumberAfterInsert(items, StepIndex + 1);
-                for (int i = 0; i < lstBookMark->count(); ++i)
-                    lstBookMark->item(i)->setText(items[i]);
-            }
+            if (score.VoceAtt == Soprano)
+                RenumberBookmarksAfterInsert(StepIndex + 1);
             ++StepIndex;
             SplitVoiceStrings();
             ShowVoiceNoteNames();

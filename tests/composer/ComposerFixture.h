@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -56,6 +57,20 @@ struct ComposerFixture : ::testing::Test {
     }
 
     void setMultiplier(const QString& value) { control<QLineEdit>(QStringLiteral("PausaPer"))->setText(value); }
+
+    // Enters each note as a quarter note into the active voice; 0 enters a rest.
+    void enter(std::initializer_list<int> notes)
+    {
+        for (const int note : notes) {
+            window->CurrentNote = note;
+            if (note == RestNote)
+                window->cmdInsPausa_Click();
+            else
+                window->cmdInsNota_Click();
+        }
+    }
+    void selectVoice(VoiceIndex v) { window->setVoceAtt(VoiceWord(v)); }
+    void setBox(const QString& name, const QString& value) { control<QLineEdit>(name)->setText(value); }
 
     // The messages sent since the window loaded.
     std::vector<Event> messages() const { return t.midiDevices.messages(); }

@@ -7,21 +7,7 @@
 
 namespace {
 
-struct ComposerScoreTest : ComposerFixture {
-    // Enters each note as a quarter note into the active voice.
-    void enter(std::initializer_list<int> notes)
-    {
-        for (const int note : notes) {
-            window->CurrentNote = note;
-            if (note == RestNote)
-                window->cmdInsPausa_Click();
-            else
-                window->cmdInsNota_Click();
-        }
-    }
-    void selectVoice(VoiceIndex v) { window->setVoceAtt(VoiceWord(v)); }
-    void setBox(const QString& name, const QString& value) { control<QLineEdit>(name)->setText(value); }
-};
+using ComposerScoreTest = ComposerFixture;
 
 // --- range boxes and counts after a change ---------------------------------------------------
 
