@@ -72,7 +72,7 @@ int main(int argc, char* argv[])
     CreateFirstStartSettings(bench.ctx);
     AnsweringDialogs answers;
     AppContext ctx{bench.state, bench.clock, answers, bench.settings, bench.help, bench.wave,
-        bench.ctx.programFolder, bench.midi, bench.random, bench.keys, bench.ctx.catalogue};
+        bench.ctx.programFolder, bench.midi, bench.random, bench.keys, bench.ctx.catalogue, bench.drives};
     frmComposer window(ctx);
     window.show();
     QApplication::processEvents();

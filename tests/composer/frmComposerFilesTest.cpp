@@ -22,6 +22,8 @@ struct ComposerFilesTest : ComposerFixture {
     {
         t.state.language.Texts.MsgMelodyFileDamaged = QStringLiteral("File danneggiato");
         t.state.language.Texts.SaveAsPrompt = QStringLiteral("Nome:");
+        // Item 0 of the bookmarks is rebuilt in the language in use when the soprano is read.
+        t.state.language.Texts.WholePieceBookmarkName = QStringLiteral(" Intero brano");
     }
 
     QListWidget* list() const { return control<QListWidget>(QStringLiteral("List1")); }
