@@ -32,5 +32,8 @@ std::unique_ptr<TRmainF> Main(AppContext& ctx, SingleInstance& instance)
 
     auto mainWindow = std::make_unique<TRmainF>(ctx);
     mainWindow->show();
+    // A fresh program takes the keyboard; its first activation opens the sound and plays the
+    // start-up phrase, also where no window manager hands out the focus.
+    mainWindow->activateWindow();
     return mainWindow;
 }
