@@ -1,7 +1,6 @@
 // What entering a melody in the composer costs: the time to add and delete an element at the
 // end of a 2,000-element voice, the CPU of an idle open composer, and how late an audition's
 // note-off comes after the length it was meant to have, on the real clock.
-#include "app/Startup.h"
 #include "composer/frmComposer.h"
 #include "support/BenchContext.h"
 
@@ -44,7 +43,6 @@ int main(int argc, char* argv[])
     useHeadlessPlatform();
     QApplication app(argc, argv);
     BenchContext bench(app);
-    CreateFirstStartSettings(bench.ctx);
     if (!bench.midi.OpenMidiOut(-1))
         return 1;
 

@@ -2,7 +2,6 @@
 // offscreen: the processor time of the open, idle window; how soon a computer-keyboard key
 // sounds; how long "M", "C" and "I" take in a voice of 2,000 elements until the window answers
 // (its refresh, or the note of the element it plays); how evenly a held range stepper steps.
-#include "app/Startup.h"
 #include "composer/frmComposer.h"
 #include "support/BenchContext.h"
 
@@ -127,7 +126,6 @@ int main(int argc, char* argv[])
     useHeadlessPlatform();
     QApplication app(argc, argv);
     BenchContext bench(app);
-    CreateFirstStartSettings(bench.ctx);
     if (!bench.midi.OpenMidiOut(-1))
         return 1;
 

@@ -2,7 +2,6 @@
 // voices of sixteenths with its metronome on "abbb", on the real clock with the MIDI going to
 // the recorder. Every note and click is held against its ideal tick, tick n falling
 // n x 60 / tempo / 32 s after tick 0.
-#include "app/Startup.h"
 #include "composer/frmComposer.h"
 #include "support/BenchContext.h"
 
@@ -78,7 +77,6 @@ int main(int argc, char* argv[])
     useHeadlessPlatform();
     QApplication app(argc, argv);
     BenchContext bench(app);
-    CreateFirstStartSettings(bench.ctx);
     if (!bench.midi.OpenMidiOut(-1))
         return 1;
 

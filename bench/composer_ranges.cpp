@@ -2,7 +2,6 @@
 // transposing four voices of 2,000 elements, and adding, moving and deleting bookmarks in a
 // list of 300. Each figure is the time of one user action in the shown window, up to the window
 // being painted again; boxes are answered at once.
-#include "app/Startup.h"
 #include "composer/frmComposer.h"
 #include "platform/Dialogs.h"
 #include "support/BenchContext.h"
@@ -69,7 +68,6 @@ int main(int argc, char* argv[])
     useHeadlessPlatform();
     QApplication app(argc, argv);
     BenchContext bench(app);
-    CreateFirstStartSettings(bench.ctx);
     AnsweringDialogs answers;
     AppContext ctx{bench.state, bench.clock, answers, bench.settings, bench.help, bench.wave,
         bench.ctx.programFolder, bench.midi, bench.random, bench.keys, bench.ctx.catalogue, bench.drives};

@@ -1,6 +1,7 @@
 #include "support/BenchContext.h"
 
 #include "app/ProgramCatalogue.h"
+#include "app/Startup.h"
 
 #include <sys/resource.h>
 
@@ -14,6 +15,7 @@ BenchContext::BenchContext(QApplication& app)
     , ctx{state, clock, dialogs, settings, help, wave, QApplication::applicationDirPath() + QLatin1Char('/'), midi,
           random, keys, ProgramCatalogue(), drives}
 {
+    CreateFirstStartSettings(ctx);
 }
 
 double cpuSeconds()

@@ -18,7 +18,7 @@
 
 // The real services on the real clock, with the MIDI output going to a recorder so a
 // benchmark measures the program's own timing and work, not a synthesizer's. Settings live in
-// a temporary folder. Build it after the QApplication.
+// a temporary folder, written as at a first start. Build it after the QApplication.
 struct BenchContext {
     explicit BenchContext(QApplication& app);
 
