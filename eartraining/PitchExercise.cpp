@@ -128,7 +128,6 @@ void PitchExercise::IntoStart_Click()
 
 void PitchExercise::cmdReimposta_Click()
 {
-    ExerciseState& state = ctx.state.exercises;
     view.setExerciseMenuEnabled(false);
     PitchStopped = false;
     PitchSetupDone = false;
@@ -140,6 +139,12 @@ void PitchExercise::cmdReimposta_Click()
     PlayExerciseNote(ctx, ReleaseLastNote);
     // The released note's key goes dark with it.
     unlightHeldQuestionKey();
+    clearRange();
+}
+
+void PitchExercise::clearRange()
+{
+    ExerciseState& state = ctx.state.exercises;
     view.showRangeMark(state.PitchRangeLow, false);
     view.showRangeMark(state.PitchRangeHigh, false);
     state.PitchRangeLow = -1;

@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include <utility>
+
 namespace control_events {
 
 namespace {
@@ -61,6 +63,24 @@ void OnMouseDown(QWidget* widget, std::function<void(int, int, QPointF)> handler
             const auto* mouse = static_cast<QMouseEvent*>(event);
             handler(ButtonCode(mouse->button()), ShiftState(mouse->modifiers()), mouse->position());
         }
+    });
+}
+
+void OnClick(QWidget* widget, std::function<void()> handler)
+{
+    new Handler(widget, [widget, handler = std::move(handler), pressed = false](QEvent* event) mutable {
+        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease)
+            return;
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton)
+            return;
+        if (event->type() == QEvent::MouseButtonPress) {
+            pressed = true;
+            return;
+        }
+        const bool inside = widget->rect().contains(mouse->position().toPoint());
+        if (std::exchange(pressed, false) && inside)
+            handler();
     });
 }
 

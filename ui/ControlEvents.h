@@ -17,6 +17,10 @@ void OnMouseMove(QWidget* widget, std::function<void()> handler);
 // (1 Shift, 2 Ctrl, 4 Alt) and the position in the widget's pixels.
 void OnMouseDown(QWidget* widget, std::function<void(int button, int shift, QPointF position)> handler);
 
+// The left button pressed and released over the widget, for controls that have no clicked
+// signal (a text box's viewport).
+void OnClick(QWidget* widget, std::function<void()> handler);
+
 // A double click of the left button over the widget.
 void OnDoubleClick(QWidget* widget, std::function<void()> handler);
 
