@@ -1,6 +1,5 @@
 // Processor time used by a running automatic-mode exercise: the main window, shown
 // offscreen, runs its automatic mode at the fastest speed for 10 s of real time.
-#include "app/Startup.h"
 #include "reading/AutomaticExercise.h"
 #include "reading/TRmainF.h"
 #include "support/BenchContext.h"
@@ -21,9 +20,8 @@ int main(int argc, char* argv[])
     useHeadlessPlatform();
     QApplication app(argc, argv);
     BenchContext bench(app);
-    CreateFirstStartSettings(bench.ctx);
     bench.state.folders.SoundFolder = bench.ctx.programPath(QStringLiteral("note/"));
-    if (!bench.midi.OpenMidiOut(-1))
+    if (!bench.startProgram())
         return 1;
 
     TRmainF window(bench.ctx);

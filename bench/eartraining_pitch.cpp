@@ -2,7 +2,6 @@
 // offscreen: the processor time of an idle window and of a run of questions in mode "/", the
 // delay from a computer key or a right answer to its note, and how far each step of a
 // question lands from its place (1.2, 1.3 and 2.2 s after the question's start).
-#include "app/Startup.h"
 #include "eartraining/frmInto.h"
 #include "support/BenchContext.h"
 
@@ -53,16 +52,13 @@ int main(int argc, char* argv[])
     useHeadlessPlatform();
     QApplication app(argc, argv);
     BenchContext bench(app);
-    CreateFirstStartSettings(bench.ctx);
-    if (!bench.midi.OpenMidiOut(-1))
+    if (!bench.startProgram())
         return 1;
     Clock& clock = bench.clock;
 
     bench.state.windows.PitchExerciseSelected = true;
     frmInto window(bench.ctx);
-    window.show();
-    window.Form_Activate();
-    clock.waitEventsUntil(clock.now() + 0.5);
+    ShowEarTraining(bench, window);
 
     double cpuBefore = cpuSeconds();
     double start = clock.now();

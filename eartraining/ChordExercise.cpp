@@ -2,6 +2,7 @@
 
 #include "core/AppContext.h"
 #include "core/ProgramState.h"
+#include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "services/ExerciseNotes.h"
 #include "services/MidiOut.h"
@@ -56,9 +57,7 @@ void ChordExercise::SetChordRangeKey(int key)
     }
     if (state.ChordRangeLow == -1 && state.ChordRangeHigh == -1) {
         state.ChordRangeHigh = key;
-        view.showRangeMark(key, true);
-        view.showStep(StepPrompt::SecondKey);
-        view.showCloseButton(false);
+        view.markFirstKey(key);
         return;
     }
     // The second key may lie on either side of the first; the same key twice gives one root.
@@ -162,13 +161,14 @@ void ChordExercise::PlayChord()
 {
     if (!chordOnKeyboard())
         return;
+    // The chord sounds first, so repainting never delays it.
+    for (const int note : chordNotes())
+        ctx.midi.NoteOn(Channel, note, Velocity);
     if (keysShown) {
         for (const int note : chordNotes())
             view.lightKey(note, true);
         view.showChordTypeAsked(ctx.state.exercises.ChordType, true);
     }
-    for (const int note : chordNotes())
-        ctx.midi.NoteOn(Channel, note, Velocity);
 }
 
 void ChordExercise::StopChord()
@@ -176,10 +176,12 @@ void ChordExercise::StopChord()
     if (!chordOnKeyboard())
         return;
     for (const int note : chordNotes())
-        view.lightKey(note, false);
-    for (const int note : chordNotes())
         ctx.midi.NoteOff(Channel, note);
-    WaitSeconds(ctx, GapAfterChord);
+    const double released = ctx.clock.now();
+    for (const int note : chordNotes())
+        view.lightKey(note, false);
+    // The silence runs from the release, however long the keys take to repaint.
+    ctx.clock.sleepUntil(released + GapAfterChord);
 }
 
 void ChordExercise::TipoAcc_Click(int Index)

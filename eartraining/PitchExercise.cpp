@@ -177,9 +177,7 @@ void PitchExercise::SetPitchRangeKey(int key)
     if (!PitchRangeComplete) {
         if (state.PitchRangeLow == -1 && state.PitchRangeHigh == -1) {
             state.PitchRangeHigh = key;
-            view.showRangeMark(key, true);
-            view.showStep(StepPrompt::SecondKey);
-            view.showCloseButton(false);
+            view.markFirstKey(key);
             return;
         }
         // The range spans at least three keys; a refusal keeps the first key.

@@ -1,6 +1,8 @@
 #include "support/BenchContext.h"
 
 #include "app/ProgramCatalogue.h"
+#include "app/Startup.h"
+#include "eartraining/frmInto.h"
 
 #include <sys/resource.h>
 
@@ -14,6 +16,19 @@ BenchContext::BenchContext(QApplication& app)
     , ctx{state, clock, dialogs, settings, help, wave, QApplication::applicationDirPath() + QLatin1Char('/'), midi,
           random, keys, ProgramCatalogue()}
 {
+}
+
+bool BenchContext::startProgram()
+{
+    CreateFirstStartSettings(ctx);
+    return midi.OpenMidiOut(-1);
+}
+
+void ShowEarTraining(BenchContext& bench, frmInto& window)
+{
+    window.show();
+    window.Form_Activate();
+    bench.clock.waitEventsUntil(bench.clock.now() + 0.5);
 }
 
 double cpuSeconds()
