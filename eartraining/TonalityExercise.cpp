@@ -7,6 +7,7 @@
 #include "services/NoteSequence.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -66,7 +67,7 @@ void TonalityExercise::AskNextTonality()
         view.showTonalityAsked(AskedTonality, false);
     bool& repeat = ctx.state.exercises.RepeatQuestion;
     if (!repeat) {
-        // The include bars rest while the exercise runs, and Start needs a key included.
+        // Start needs an included key and the bars rest while running; never draw from none.
         if (!anyKeyIncluded())
             return;
         do
@@ -75,11 +76,11 @@ void TonalityExercise::AskNextTonality()
     }
     repeat = false;
 
+    std::function<void(int, bool)> lightKey;
+    if (answerShown)
+        lightKey = [this](int note, bool on) { view.lightKey(note, on); };
     TonalityPlaying = true;
-    const auto cadence = TonalityCadence(AskedTonality);
-    const auto lightKey = [this](int note, bool on) { view.lightKey(note, on); };
-    PlayNoteSequence(ctx.clock, ctx.midi, Channel, Velocity, cadence,
-        answerShown ? std::function<void(int, bool)>(lightKey) : std::function<void(int, bool)>());
+    PlayNoteSequence(ctx.clock, ctx.midi, Channel, Velocity, TonalityCadence(AskedTonality), lightKey);
     TonalityPlaying = false;
     if (answerShown)
         view.showTonalityAsked(AskedTonality, true);
