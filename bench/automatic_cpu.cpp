@@ -21,7 +21,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     BenchContext bench(app);
     bench.state.folders.SoundFolder = bench.ctx.programPath(QStringLiteral("note/"));
-    if (!bench.midi.OpenMidiOut(-1))
+    if (!bench.openSound())
         return 1;
 
     TRmainF window(bench.ctx);

@@ -126,7 +126,7 @@ int main(int argc, char* argv[])
     useHeadlessPlatform();
     QApplication app(argc, argv);
     BenchContext bench(app);
-    if (!bench.midi.OpenMidiOut(-1))
+    if (!bench.openSound())
         return 1;
 
     frmComposer window(bench.ctx);

@@ -52,15 +52,13 @@ int main(int argc, char* argv[])
     useHeadlessPlatform();
     QApplication app(argc, argv);
     BenchContext bench(app);
-    if (!bench.midi.OpenMidiOut(-1))
+    if (!bench.openSound())
         return 1;
     Clock& clock = bench.clock;
 
     bench.state.windows.PitchExerciseSelected = true;
     frmInto window(bench.ctx);
-    window.show();
-    window.Form_Activate();
-    clock.waitEventsUntil(clock.now() + 0.5);
+    ShowEarTraining(bench, window);
 
     double cpuBefore = cpuSeconds();
     double start = clock.now();

@@ -36,7 +36,7 @@ int main(int argc, char* argv[])
     panel.LoadMetronomeDefaults();
     panel.findChild<QScrollBar*>(QStringLiteral("MetroTempoS"))->setValue(Tempo);
     panel.mnuMetro_Click();
-    if (!bench.midi.OpenMidiOut(-1))
+    if (!bench.openSound())
         return 1;
     const double period = bench.state.metronome.settings.SecondsPerBeat();
 

@@ -128,7 +128,6 @@ void PitchExercise::IntoStart_Click()
 
 void PitchExercise::cmdReimposta_Click()
 {
-    ExerciseState& state = ctx.state.exercises;
     view.setExerciseMenuEnabled(false);
     PitchStopped = false;
     PitchSetupDone = false;
@@ -140,6 +139,12 @@ void PitchExercise::cmdReimposta_Click()
     PlayExerciseNote(ctx, ReleaseLastNote);
     // The released note's key goes dark with it.
     unlightHeldQuestionKey();
+    clearRange();
+}
+
+void PitchExercise::clearRange()
+{
+    ExerciseState& state = ctx.state.exercises;
     view.showRangeMark(state.PitchRangeLow, false);
     view.showRangeMark(state.PitchRangeHigh, false);
     state.PitchRangeLow = -1;
@@ -172,9 +177,7 @@ void PitchExercise::SetPitchRangeKey(int key)
     if (!PitchRangeComplete) {
         if (state.PitchRangeLow == -1 && state.PitchRangeHigh == -1) {
             state.PitchRangeHigh = key;
-            view.showRangeMark(key, true);
-            view.showStep(StepPrompt::SecondKey);
-            view.showCloseButton(false);
+            view.markFirstKey(key);
             return;
         }
         // The range spans at least three keys; a refusal keeps the first key.

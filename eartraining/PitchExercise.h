@@ -1,5 +1,6 @@
 #pragma once
 
+#include "eartraining/IntoScreen.h"
 #include "eartraining/PitchSettings.h"
 #include "eartraining/StepPrompts.h"
 #include "services/EarTrainingKeys.h"
@@ -11,22 +12,11 @@
 
 struct AppContext;
 
-// What the pitch exercise shows through the ear-training window, besides the key lights and
-// the note name that the exercise note player uses too.
-class PitchView : public EarTrainingKeys {
+// What the pitch exercise shows through the ear-training window, besides the shared screen
+// and the key lights and note name that the exercise note player uses too.
+class PitchView : public EarTrainingKeys, public virtual IntoScreen {
 public:
-    // --- the window's shared screen ---
-    virtual void showStep(StepPrompt prompt) = 0;
-    // The range mark under key `key`; a key outside 0..59 has none.
-    virtual void showRangeMark(int key, bool shown) = 0;
-    virtual void clearRangeMarks() = 0;
-    virtual void clearKeyHighlights() = 0;
-    virtual void resetScores() = 0;
-    // Counts one answer and shows the ratio and the right or wrong sign.
-    virtual void countAnswer(bool right) = 0;
     virtual void setCountColour(bool right, const QColor& colour) = 0;
-    virtual void setExerciseMenuEnabled(bool enabled) = 0;
-    virtual void showCloseButton(bool shown) = 0;
 
     // --- the exercise's own controls ---
     virtual void showStartButton(bool shown) = 0;
@@ -62,6 +52,8 @@ public:
 
     void IntoStart_Click();
     void cmdReimposta_Click();
+    // Forgets the range and the reference: their marks go out, both ends become -1.
+    void clearRange();
     // A click on key `key` reaching the exercise: a set-up step or an answer.
     void keyClicked(int key);
     void lblRipInto_Click();

@@ -36,6 +36,9 @@ TonalityControls BuildTonalityFrame(IntoControls& make)
         const double left = FirstColumn + (key % 12) * ColumnStep;
         c.T[key] = make.textBox(frame, ElementName("T", key), QRectF(left, major ? 240 : 1380, ColumnWidth, 780),
             major ? MajorBack : MinorBack);
+        // The boxes are answers to click, not text to select.
+        c.T[key]->setTextInteractionFlags(Qt::NoTextInteraction);
+        c.T[key]->viewport()->setCursor(Qt::PointingHandCursor);
         c.lblT[key] = make.strip(frame, ElementName("lblT", key), QRectF(left, major ? 1080 : 1230, ColumnWidth, 90),
             into_colours::Excluded);
     }

@@ -104,6 +104,8 @@ QString Padded(const QString& text)
 frmInto::frmInto(AppContext& context)
     : ctx(context)
     , pitch(context, *this)
+    , chord(context, *this)
+    , tonality(context, *this)
     , piano(context.midi, [this](int note, bool lit) { sw(note, lit ? 1 : 0); })
 {
     setObjectName(QStringLiteral("frmInto"));
@@ -147,6 +149,8 @@ void frmInto::buildControls()
         std::initializer_list<QWidget*>{pitchControls.IntoStart, pitchControls.cmdReimposta, pitchControls.frInto})
         over->raise();
     connectPitchControls();
+    connectChordControls();
+    connectTonalityControls();
     buildScores();
     buildKeyboard();
 
@@ -298,7 +302,6 @@ void frmInto::Form_Load()
 
     ctx.state.exercises.ChordRangeLow = -1;
     ctx.state.exercises.ChordRangeHigh = -1;
-    ChordRangeSet = false;
     IntervalLowerNote = 0;
     IntervalUpperNote = 0;
     IntervalPlayMode = 1;
@@ -316,7 +319,6 @@ void frmInto::Form_Load()
 
     chords.lblVt->setText(texts.ChordKeysShownCaption);
     chords.lblVt->setToolTip(texts.ChordKeysShownTip);
-    chordKeysShown = true;
     keys.lblSceltaTasti->setText(texts.WhiteKeysOnlyText);
     whiteKeysChosen = true;
     for (QWidget* option :
@@ -369,7 +371,7 @@ void frmInto::Form_Unload(int& cancel)
 {
     const auto reads = [](const QPushButton* button) { return button->text() == QLatin1String("Stop"); };
     if (stepShown == StepPrompt::ReferenceKey || reads(pitchControls.IntoStart) || reads(intervals.CmdIntStart)
-        || reads(chords.ComdRacStart) || reads(keys.cmdRicTasto)) {
+        || reads(chords.ComdRacStart) || reads(keys.cmdRicTasto) || tonality.isPlaying()) {
         cancel = 1;
         return;
     }
@@ -502,8 +504,7 @@ void frmInto::lb_Click(int Index)
     if (!intervals.FrmIntervalli->isHidden() || !tonalities.frmTo->isHidden() || !keys.frmRicTasto->isHidden())
         return;
     if (!chords.frmRacc->isHidden()) {
-        if (ChordRangeSet && chords.ComdRacStart->text() == QLatin1String("Start"))
-            ctx.dialogs.message(ctx.state.language.Texts.StepReadyText);
+        chord.keyClicked(Index);
         return;
     }
     if (IntervalRunning)
@@ -660,8 +661,6 @@ void frmInto::Form_MouseMove()
 
 void frmInto::mnuNotA_Click()
 {
-    WindowState& windows = ctx.state.windows;
-    ExerciseState& exercises = ctx.state.exercises;
     clearRangeMarks();
     HelpContextID = 3;
     tonalities.frmTo->hide();
@@ -669,27 +668,39 @@ void frmInto::mnuNotA_Click()
     intervals.FrmIntervalli->hide();
     chords.frmRacc->hide();
     keys.frmRicTasto->hide();
-    IntervalRunning = false;
     pitch.enter();
-    windows.PitchExerciseSelected = true;
-    windows.IntervalExerciseSelected = false;
-    windows.ChordExerciseSelected = false;
-    windows.KeyExerciseSelected = false;
-    windows.TonalityExerciseSelected = false;
+    selectExercise(&WindowState::PitchExerciseSelected);
 
-    // Silence the interval exercise's pair and forget the chord exercise's span.
+    silenceIntervalPair();
+    chord.forgetSpan();
+    pitch.LoadLastIntoSup();
+}
+
+void frmInto::selectExercise(bool WindowState::*selected)
+{
+    for (bool WindowState::*flag : {&WindowState::PitchExerciseSelected, &WindowState::IntervalExerciseSelected,
+             &WindowState::ChordExerciseSelected, &WindowState::KeyExerciseSelected,
+             &WindowState::TonalityExerciseSelected})
+        ctx.state.windows.*flag = flag == selected;
+}
+
+void frmInto::silenceIntervalPair()
+{
+    IntervalRunning = false;
     ctx.midi.NoteOff(1, IntervalLowerNote);
     ctx.midi.NoteOff(1, IntervalUpperNote);
     if (IntervalLowerNote > 0) {
         sw(IntervalLowerNote, 0);
         sw(IntervalUpperNote, 0);
     }
-    showRangeMark(exercises.ChordRangeLow, false);
-    showRangeMark(exercises.ChordRangeHigh, false);
-    exercises.ChordRangeLow = -1;
-    exercises.ChordRangeHigh = -1;
+}
 
-    pitch.LoadLastIntoSup();
+void frmInto::hideExerciseFrames()
+{
+    for (QWidget* frame : std::initializer_list<QWidget*>{pitchControls.frmInto2, intervals.FrmIntervalli,
+             keys.frmRicTasto, chords.frmRacc, tonalities.frmTo, pitchControls.frInto, pitchControls.cmdReimposta,
+             pitchControls.IntoStart})
+        frame->hide();
 }
 
 void frmInto::SaveLastIntoSup()
@@ -755,6 +766,11 @@ void frmInto::showStep(StepPrompt prompt)
     lblStep->setText(StepPromptText(ctx.state.language.Texts, prompt));
 }
 
+StepPrompt frmInto::shownStep() const
+{
+    return stepShown;
+}
+
 void frmInto::showRangeMark(int key, bool shown)
 {
     if (key < 0 || key >= PianoKeyboard::KeyCount)
@@ -767,6 +783,11 @@ void frmInto::clearRangeMarks()
 {
     for (int k = 0; k < PianoKeyboard::KeyCount; ++k)
         showRangeMark(k, false);
+}
+
+void frmInto::lightKey(int note, bool lit)
+{
+    sw(note, lit ? 1 : 0);
 }
 
 void frmInto::clearKeyHighlights()
@@ -825,9 +846,13 @@ bool frmInto::isRunning() const
 
 void frmInto::showRunning(bool running)
 {
-    QPushButton* start = pitchControls.IntoStart;
-    start->setText(running ? QStringLiteral("Stop") : QStringLiteral("Start"));
-    SetBackColour(start, BackColour(running ? static_cast<QWidget*>(lblStep) : pitchControls.Label6));
+    showStartStop(pitchControls.IntoStart, running);
+}
+
+void frmInto::showStartStop(QPushButton* button, bool running)
+{
+    button->setText(running ? QStringLiteral("Stop") : QStringLiteral("Start"));
+    SetBackColour(button, BackColour(running ? static_cast<QWidget*>(lblStep) : pitchControls.Label6));
 }
 
 void frmInto::showResetButton(bool shown)

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "dialogs/ChooserHosts.h"
+#include "eartraining/ChordExercise.h"
 #include "eartraining/ChordFrame.h"
 #include "eartraining/IntervalFrame.h"
 #include "eartraining/KeyFrame.h"
 #include "eartraining/PitchExercise.h"
 #include "eartraining/PitchFrame.h"
+#include "eartraining/TonalityExercise.h"
 #include "eartraining/TonalityFrame.h"
 #include "services/KeyboardPiano.h"
 #include "ui/Form.h"
@@ -16,6 +18,7 @@
 #include <set>
 
 struct AppContext;
+struct WindowState;
 class DesignCanvas;
 class ImageToolbar;
 class PianoKeyboard;
@@ -28,7 +31,11 @@ class QPushButton;
 // one shown at a time, over an on-screen piano with range marks, the score labels, a prompt
 // line, the menus and a toolbar. The computer keyboard plays as a piano whatever has the focus.
 // Made afresh for each opening and shown modally; the main window says which exercise to show.
-class frmInto : public Form<QDialog>, public EarTrainingForChooser, public PitchView {
+class frmInto : public Form<QDialog>,
+                public EarTrainingForChooser,
+                public PitchView,
+                public ChordView,
+                public TonalityView {
     Q_OBJECT
 public:
     explicit frmInto(AppContext& context);
@@ -97,6 +104,24 @@ public:
     void lblT1_Click();
     void lblT2_Click();
 
+    // --- the chord-type exercise ---
+    void mnuRicTa_Click();
+    void ComdRacStart_Click();
+    void cmdRes_Click();
+    void lblRipta_Click();
+    void TipoAcc_Click(int Index);
+    void EsclTa_Click(int Index);
+    void lblVt_Click();
+    void lblModoVt_Click();
+
+    // --- the tonality exercise ---
+    void mnuRicTo_Click();
+    void cmdT_Click();
+    void lblRipeti_Click();
+    void lblTsh_Click();
+    void lblT_Click(int Index);
+    void T_Click(int Index);
+
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -109,23 +134,36 @@ private:
     void buildScores();
     void buildKeyboard();
     void connectPitchControls();
+    void connectChordControls();
+    void connectTonalityControls();
     // Buttons 1..6 switch exercises, only while the exercise menu is enabled.
     void switchFromToolbar(int toolButton, QAction* item);
+    // Asks for this exercise and none of the others, as the next activation reads them.
+    void selectExercise(bool WindowState::*selected);
+    // Hides the five exercises' frames and the pitch exercise's buttons and tools over them.
     void hideExerciseFrames();
+    // Quiets the interval exercise: its pair released and its keys dark.
+    void silenceIntervalPair();
+    // A start button reads "Stop" in the prompt line's colour while its exercise runs.
+    void showStartStop(QPushButton* button, bool running);
     void copyMainWindowTips();
     void releaseKeysHeldElsewhere();
     void leaveWindow();
 
-    // PitchView
+    // IntoScreen
     void showStep(StepPrompt prompt) override;
+    StepPrompt shownStep() const override;
     void showRangeMark(int key, bool shown) override;
     void clearRangeMarks() override;
+    void lightKey(int note, bool lit) override;
     void clearKeyHighlights() override;
     void resetScores() override;
     void countAnswer(bool right) override;
-    void setCountColour(bool right, const QColor& colour) override;
     void setExerciseMenuEnabled(bool enabled) override;
     void showCloseButton(bool shown) override;
+
+    // PitchView
+    void setCountColour(bool right, const QColor& colour) override;
     void showStartButton(bool shown) override;
     void focusStartButton() override;
     bool isRunning() const override;
@@ -138,8 +176,29 @@ private:
     void showMode(int mode) override;
     void showWhiteKeysOnly(bool whiteKeysOnly) override;
 
+    // ChordView
+    void showChordStartButton(bool shown) override;
+    bool chordRunning() const override;
+    void showChordRunning(bool running) override;
+    void showChordResetButton(bool shown) override;
+    void showChordTypeEnabled(int type, bool enabled) override;
+    void showChordTypeAsked(int type, bool asked) override;
+    void showChordKeysShown(bool shown) override;
+
+    // TonalityView
+    bool tonalityRunning() const override;
+    void showTonalityRunning(bool running) override;
+    void enableTonalityStart(bool enabled) override;
+    void showTonalityIncluded(int key, bool included) override;
+    void showTonalityAsked(int key, bool asked) override;
+    void showTonalityAnswerToggle(bool shown) override;
+    void repaintScores() override;
+    void enableCloseButton() override;
+
     AppContext& ctx;
     PitchExercise pitch;
+    ChordExercise chord;
+    TonalityExercise tonality;
     KeyboardPiano piano;
 
     // The note of the computer keyboard's Z: 36, 48 or 60.
@@ -159,15 +218,11 @@ private:
     int IntervalPlayMode = 0;
     int FixedRootOffset = 0;
     std::array<int, 14> IntervalExcluded{};
-    // The chord-type exercise's root span is complete.
-    bool ChordRangeSet = false;
     // The tonality boxes' colours for major and minor keys.
     QColor MajorBoxColor;
     QColor MinorBoxColor;
-    // Which side each toggle of the other exercises shows: the fixed root, the chord's keys
-    // shown, white keys only.
+    // Which side each toggle of the other exercises shows: the fixed root, white keys only.
     bool fixedRootShown = true;
-    bool chordKeysShown = true;
     bool whiteKeysChosen = true;
 
     // controls

@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include <utility>
+
 namespace control_events {
 
 namespace {
@@ -76,6 +78,24 @@ void OnMouseDown(QWidget* widget, std::function<void(int, int, QPointF)> handler
 void OnMouseUp(QWidget* widget, std::function<void(int, int, QPointF)> handler)
 {
     OnMouseButton(widget, QEvent::MouseButtonRelease, std::move(handler));
+}
+
+void OnClick(QWidget* widget, std::function<void()> handler)
+{
+    new Handler(widget, [widget, handler = std::move(handler), pressed = false](QEvent* event) mutable {
+        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease)
+            return;
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton)
+            return;
+        if (event->type() == QEvent::MouseButtonPress) {
+            pressed = true;
+            return;
+        }
+        const bool inside = widget->rect().contains(mouse->position().toPoint());
+        if (std::exchange(pressed, false) && inside)
+            handler();
+    });
 }
 
 void OnDoubleClick(QWidget* widget, std::function<void()> handler)

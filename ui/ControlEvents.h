@@ -20,6 +20,10 @@ void OnMouseDown(QWidget* widget, std::function<void(int button, int shift, QPoi
 // A button let go of after a press over the widget, with the same arguments as a press.
 void OnMouseUp(QWidget* widget, std::function<void(int button, int shift, QPointF position)> handler);
 
+// The left button pressed and released over the widget, for controls that have no clicked
+// signal (a text box's viewport).
+void OnClick(QWidget* widget, std::function<void()> handler);
+
 // A double click of the left button over the widget.
 void OnDoubleClick(QWidget* widget, std::function<void()> handler);
 

@@ -2,6 +2,7 @@
 
 #include "app/ProgramCatalogue.h"
 #include "app/Startup.h"
+#include "eartraining/frmInto.h"
 
 #include <sys/resource.h>
 
@@ -16,6 +17,18 @@ BenchContext::BenchContext(QApplication& app)
           random, keys, ProgramCatalogue(), drives}
 {
     CreateFirstStartSettings(ctx);
+}
+
+bool BenchContext::openSound()
+{
+    return midi.OpenMidiOut(-1);
+}
+
+void ShowEarTraining(BenchContext& bench, frmInto& window)
+{
+    window.show();
+    window.Form_Activate();
+    bench.clock.waitEventsUntil(bench.clock.now() + 0.5);
 }
 
 double cpuSeconds()

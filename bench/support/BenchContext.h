@@ -35,7 +35,16 @@ struct BenchContext {
     KeyTracker keys;
     MountedVolumes drives;
     AppContext ctx;
+
+    // Opens the MIDI output (to the recorder), as the program stands when its main window
+    // shows. False when the output does not open.
+    bool openSound();
 };
+
+class frmInto;
+
+// Shows the ear-training window, lets it switch to the exercise asked for and settle.
+void ShowEarTraining(BenchContext& bench, frmInto& window);
 
 // Processor time (user and system) this process has used, in seconds.
 double cpuSeconds();

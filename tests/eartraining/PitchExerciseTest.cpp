@@ -29,6 +29,8 @@ struct RecordingPitchView : PitchView {
     bool answerShown() const override { return shown; }
     void showNoteName(const QString& name) override { names.push_back(name); }
     void showStep(StepPrompt prompt) override { step = prompt; }
+    StepPrompt shownStep() const override { return step; }
+    void lightKey(int note, bool on) override { sw(note, on ? 1 : 0); }
     void showRangeMark(int, bool) override {}
     void clearRangeMarks() override {}
     void clearKeyHighlights() override { lit.clear(); }

@@ -232,12 +232,12 @@ TEST_F(frmIntoTest, SwLightsNotesOfTheKeyboardOnlyAndMouseLightsWithoutSound)
     EXPECT_TRUE(channelOneNotes().empty());
 }
 
-TEST_F(frmIntoTest, KeyClicksAreIgnoredWhileAnotherExerciseIsShown)
+TEST_F(frmIntoTest, KeyClicksAreIgnoredWhileAnExerciseWithItsOwnAnswersIsShown)
 {
     open();
     window->cmdReimposta_Click();
     control(QStringLiteral("frmInto2"))->hide();
-    for (const char* frame : {"FrmIntervalli", "frmTo", "frmRicTasto", "frmRacc"}) {
+    for (const char* frame : {"FrmIntervalli", "frmTo", "frmRicTasto"}) {
         control(QString::fromLatin1(frame))->show();
         window->lb_Click(30);
         control(QString::fromLatin1(frame))->hide();

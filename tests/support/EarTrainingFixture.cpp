@@ -20,9 +20,12 @@ EarTrainingFixture::EarTrainingFixture()
             {&MessageTexts::StepReferenceKeyText, 182}, {&MessageTexts::StepPitchRunningText, 183},
             {&MessageTexts::StepPitchStoppedText, 184}, {&MessageTexts::IntervalHarmonicTip, 190},
             {&MessageTexts::IntervalEnabledTip, 205}, {&MessageTexts::FixedRootCaption, 208},
-            {&MessageTexts::StepReadyText, 217}, {&MessageTexts::ChordTypeEnabledTip, 220},
-            {&MessageTexts::ChordKeysShownCaption, 224}, {&MessageTexts::ChordKeysShownTip, 226},
-            {&MessageTexts::MsgRangeTooNarrowBelow, 231}, {&MessageTexts::MsgRangeTooNarrowAbove, 232},
+            {&MessageTexts::StepChordRunningText, 216}, {&MessageTexts::StepReadyText, 217},
+            {&MessageTexts::ChordTypeEnabledTip, 220}, {&MessageTexts::ChordTypeExcludedTip, 221},
+            {&MessageTexts::ChordKeysShownCaption, 224}, {&MessageTexts::ChordKeysHiddenCaption, 225},
+            {&MessageTexts::ChordKeysShownTip, 226}, {&MessageTexts::ChordKeysHiddenTip, 227},
+            {&MessageTexts::MsgChordRootTooHigh, 230}, {&MessageTexts::MsgRangeTooNarrowBelow, 231},
+            {&MessageTexts::MsgRangeTooNarrowAbove, 232}, {&MessageTexts::TonalityIncludedTip, 237},
             {&MessageTexts::TonalityExcludedTip, 238}, {&MessageTexts::WhiteKeysOnlyText, 239},
             {&MessageTexts::AllKeysText, 240}, {&MessageTexts::MsgReferenceOutsideRange, 244}};
     for (const auto& [text, id] : ids)
@@ -49,7 +52,12 @@ void EarTrainingFixture::load(const char* savedPitchSettings)
 
 void EarTrainingFixture::open(const char* savedPitchSettings)
 {
-    t.state.windows.PitchExerciseSelected = true;
+    openExercise(&WindowState::PitchExerciseSelected, savedPitchSettings);
+}
+
+void EarTrainingFixture::openExercise(bool WindowState::*selected, const char* savedPitchSettings)
+{
+    t.state.windows.*selected = true;
     load(savedPitchSettings);
     window->Form_Activate();
 }

@@ -21,6 +21,8 @@ struct EarTrainingFixture : ::testing::Test {
     // Makes the window afresh, asking for the pitch exercise, and activates it.
     // A null value leaves the setting out.
     void open(const char* savedPitchSettings = "24;36;69;0;False;0");
+    // The same, asking for another exercise.
+    void openExercise(bool WindowState::*selected, const char* savedPitchSettings = "24;36;69;0;False;0");
     // Makes it afresh without activating it; set the request flags first.
     void load(const char* savedPitchSettings = "24;36;69;0;False;0");
 
