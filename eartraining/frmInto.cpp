@@ -104,6 +104,8 @@ QString Padded(const QString& text)
 frmInto::frmInto(AppContext& context)
     : ctx(context)
     , pitch(context, *this)
+    , intervalExercise(context, *this)
+    , keyExercise(context, *this)
     , piano(context.midi, [this](int note, bool lit) { sw(note, lit ? 1 : 0); })
 {
     setObjectName(QStringLiteral("frmInto"));
@@ -147,6 +149,8 @@ void frmInto::buildControls()
         std::initializer_list<QWidget*>{pitchControls.IntoStart, pitchControls.cmdReimposta, pitchControls.frInto})
         over->raise();
     connectPitchControls();
+    connectIntervalControls();
+    connectKeyControls();
     buildScores();
     buildKeyboard();
 
@@ -292,23 +296,12 @@ void frmInto::Form_Load()
     MajorBoxColor = TextBoxColour(tonalities.T[0]);
     MinorBoxColor = TextBoxColour(tonalities.T[12]);
     pitch.prepare();
-    intervals.lblModo->setToolTip(texts.IntervalHarmonicTip);
-    intervals.lblFv->setText(texts.FixedRootCaption);
-    fixedRootShown = true;
+    intervalExercise.prepare(intervals.SelIntRoot->value());
 
     ctx.state.exercises.ChordRangeLow = -1;
     ctx.state.exercises.ChordRangeHigh = -1;
     ChordRangeSet = false;
-    IntervalLowerNote = 0;
-    IntervalUpperNote = 0;
-    IntervalPlayMode = 1;
-    FixedRootOffset = intervals.SelIntRoot->value() - 60;
-    intervals.IntRoot->setText(GetNoteName(intervals.SelIntRoot->value(), ctx.state.language.EnglishNoteNames));
 
-    for (int i = 1; i <= 13; ++i) {
-        intervals.Il[i]->setToolTip(texts.IntervalEnabledTip);
-        IntervalExcluded[i] = 0;
-    }
     for (ClickLabel* type : chords.EsclTa)
         type->setToolTip(texts.ChordTypeEnabledTip);
     for (ClickLabel* include : tonalities.lblT)
@@ -317,8 +310,7 @@ void frmInto::Form_Load()
     chords.lblVt->setText(texts.ChordKeysShownCaption);
     chords.lblVt->setToolTip(texts.ChordKeysShownTip);
     chordKeysShown = true;
-    keys.lblSceltaTasti->setText(texts.WhiteKeysOnlyText);
-    whiteKeysChosen = true;
+    keyExercise.prepare();
     for (QWidget* option :
         std::initializer_list<QWidget*>{pitchControls.lblSolotb, pitchControls.lblT1, pitchControls.lblT2})
         option->setToolTip(Padded(texts.AllKeysText));
@@ -498,15 +490,19 @@ void frmInto::lb_MouseUp(int Index)
 
 void frmInto::lb_Click(int Index)
 {
-    // The interval, tonality and key exercises answer with controls of their own.
-    if (!intervals.FrmIntervalli->isHidden() || !tonalities.frmTo->isHidden() || !keys.frmRicTasto->isHidden())
+    // The interval and tonality exercises answer with controls of their own.
+    if (!intervals.FrmIntervalli->isHidden() || !tonalities.frmTo->isHidden())
         return;
+    if (!keys.frmRicTasto->isHidden()) {
+        keyExercise.keyClicked(Index);
+        return;
+    }
     if (!chords.frmRacc->isHidden()) {
         if (ChordRangeSet && chords.ComdRacStart->text() == QLatin1String("Start"))
             ctx.dialogs.message(ctx.state.language.Texts.StepReadyText);
         return;
     }
-    if (IntervalRunning)
+    if (intervalExercise.IntervalRunning())
         return;
     pitch.keyClicked(Index);
 }
@@ -660,7 +656,6 @@ void frmInto::Form_MouseMove()
 
 void frmInto::mnuNotA_Click()
 {
-    WindowState& windows = ctx.state.windows;
     ExerciseState& exercises = ctx.state.exercises;
     clearRangeMarks();
     HelpContextID = 3;
@@ -669,27 +664,34 @@ void frmInto::mnuNotA_Click()
     intervals.FrmIntervalli->hide();
     chords.frmRacc->hide();
     keys.frmRicTasto->hide();
-    IntervalRunning = false;
+    intervalExercise.leave();
     pitch.enter();
-    windows.PitchExerciseSelected = true;
-    windows.IntervalExerciseSelected = false;
-    windows.ChordExerciseSelected = false;
-    windows.KeyExerciseSelected = false;
-    windows.TonalityExerciseSelected = false;
+    requestOnly(&WindowState::PitchExerciseSelected);
 
-    // Silence the interval exercise's pair and forget the chord exercise's span.
-    ctx.midi.NoteOff(1, IntervalLowerNote);
-    ctx.midi.NoteOff(1, IntervalUpperNote);
-    if (IntervalLowerNote > 0) {
-        sw(IntervalLowerNote, 0);
-        sw(IntervalUpperNote, 0);
-    }
+    // Forget the chord exercise's span.
     showRangeMark(exercises.ChordRangeLow, false);
     showRangeMark(exercises.ChordRangeHigh, false);
     exercises.ChordRangeLow = -1;
     exercises.ChordRangeHigh = -1;
 
     pitch.LoadLastIntoSup();
+}
+
+void frmInto::requestOnly(bool WindowState::*exercise)
+{
+    WindowState& windows = ctx.state.windows;
+    for (bool WindowState::*each : {&WindowState::PitchExerciseSelected, &WindowState::IntervalExerciseSelected,
+             &WindowState::ChordExerciseSelected, &WindowState::KeyExerciseSelected,
+             &WindowState::TonalityExerciseSelected})
+        windows.*each = each == exercise;
+}
+
+void frmInto::hideExerciseFrames()
+{
+    for (QWidget* frame : std::initializer_list<QWidget*>{pitchControls.frmInto2, intervals.FrmIntervalli,
+             keys.frmRicTasto, chords.frmRacc, tonalities.frmTo, pitchControls.frInto, pitchControls.IntoStart,
+             pitchControls.cmdReimposta})
+        frame->hide();
 }
 
 void frmInto::SaveLastIntoSup()
@@ -808,6 +810,11 @@ void frmInto::showCloseButton(bool shown)
     cmdEsci->setVisible(shown);
 }
 
+void frmInto::enableCloseButton(bool enabled)
+{
+    cmdEsci->setEnabled(enabled);
+}
+
 void frmInto::showStartButton(bool shown)
 {
     pitchControls.IntoStart->setVisible(shown);
@@ -825,9 +832,13 @@ bool frmInto::isRunning() const
 
 void frmInto::showRunning(bool running)
 {
-    QPushButton* start = pitchControls.IntoStart;
-    start->setText(running ? QStringLiteral("Stop") : QStringLiteral("Start"));
-    SetBackColour(start, BackColour(running ? static_cast<QWidget*>(lblStep) : pitchControls.Label6));
+    showStopCaption(pitchControls.IntoStart, running);
+}
+
+void frmInto::showStopCaption(QPushButton* button, bool stop)
+{
+    button->setText(stop ? QStringLiteral("Stop") : QStringLiteral("Start"));
+    SetBackColour(button, BackColour(stop ? static_cast<QWidget*>(lblStep) : pitchControls.Label6));
 }
 
 void frmInto::showResetButton(bool shown)

@@ -2,7 +2,9 @@
 
 #include "dialogs/ChooserHosts.h"
 #include "eartraining/ChordFrame.h"
+#include "eartraining/IntervalExercise.h"
 #include "eartraining/IntervalFrame.h"
+#include "eartraining/KeyExercise.h"
 #include "eartraining/KeyFrame.h"
 #include "eartraining/PitchExercise.h"
 #include "eartraining/PitchFrame.h"
@@ -16,6 +18,7 @@
 #include <set>
 
 struct AppContext;
+struct WindowState;
 class DesignCanvas;
 class ImageToolbar;
 class PianoKeyboard;
@@ -28,7 +31,11 @@ class QPushButton;
 // one shown at a time, over an on-screen piano with range marks, the score labels, a prompt
 // line, the menus and a toolbar. The computer keyboard plays as a piano whatever has the focus.
 // Made afresh for each opening and shown modally; the main window says which exercise to show.
-class frmInto : public Form<QDialog>, public EarTrainingForChooser, public PitchView {
+class frmInto : public Form<QDialog>,
+                public EarTrainingForChooser,
+                public PitchView,
+                public IntervalView,
+                public KeyView {
     Q_OBJECT
 public:
     explicit frmInto(AppContext& context);
@@ -97,6 +104,34 @@ public:
     void lblT1_Click();
     void lblT2_Click();
 
+    // --- the interval exercise (frmIntoIntervals.cpp) ---
+    void mnuRint_Click();
+    // Plays an interval of I semitones (0..13) from the current root; any other I does nothing.
+    void ppSuonaInt(int I);
+    void CmdIntStart_Click();
+    void lblRipInt_Click();
+    void lblIntSh_Click();
+    void LblSemi_MouseDown(int Index);
+    void LblSemi_MouseUp(int Index);
+    void LblSemi_Click(int Index);
+    void Il_Click(int Index);
+    void Il_DblClick(int Index);
+    void lblModo_Click();
+    void Label7_Click();
+    void lblFv_Click();
+    void SelIntRoot_Change();
+    void RifInf_Change();
+    void RifSup_Change();
+    void lblRifInf_MouseDown();
+    void lblRifSup_MouseDown();
+    void lblRifInf_MouseUp();
+    void lblRifSup_MouseUp();
+
+    // --- the key exercise (frmIntoKeys.cpp) ---
+    void mnuRicTasto_Click();
+    void cmdRicTasto_Click();
+    void lblSceltaTasti_Click();
+
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -111,7 +146,10 @@ private:
     void connectPitchControls();
     // Buttons 1..6 switch exercises, only while the exercise menu is enabled.
     void switchFromToolbar(int toolButton, QAction* item);
+    // Hides the five exercises' frames and the pitch exercise's tools standing over its own.
     void hideExerciseFrames();
+    // Sets one exercise request and clears the other four.
+    void requestOnly(bool WindowState::*exercise);
     void copyMainWindowTips();
     void releaseKeysHeldElsewhere();
     void leaveWindow();
@@ -137,9 +175,36 @@ private:
     void showNoteName(const QString& name) override;
     void showMode(int mode) override;
     void showWhiteKeysOnly(bool whiteKeysOnly) override;
+    // A start button reads "Stop" in the prompt line's colour, or "Start" in Label6's.
+    void showStopCaption(QPushButton* button, bool stop);
+
+    // shared by the interval and key exercises
+    void enableCloseButton(bool enabled) override;
+
+    // IntervalView (frmIntoIntervals.cpp)
+    void connectIntervalControls();
+    void repaintNow() override;
+    void showIntervalStop(bool stop) override;
+    void showPlayMode(const QString& sign, const QString& tip) override;
+    void showSizeEnabled(int size, bool enabled) override;
+    void showIntervalAnswer(bool shown) override;
+    void showPairNames(const QString& lower, const QString& upper) override;
+    void markSize(int size, bool asked) override;
+    void showRootChoice(bool variable) override;
+    void showFixedRootName(const QString& name) override;
+    void showRootSpanNames(const QString& lowest, const QString& highest) override;
+
+    // KeyView (frmIntoKeys.cpp)
+    void connectKeyControls();
+    void showKeyExerciseTitle() override;
+    void showKeyPrompt(const QString& prompt) override;
+    void showKeyStop(bool stop) override;
+    void showWhiteKeysChoice(bool whiteKeysOnly) override;
 
     AppContext& ctx;
     PitchExercise pitch;
+    IntervalExercise intervalExercise;
+    KeyExercise keyExercise;
     KeyboardPiano piano;
 
     // The note of the computer keyboard's Z: 36, 48 or 60.
@@ -152,23 +217,13 @@ private:
     qint64 correctCount = 0;
     qint64 wrongCount = 0;
 
-    // The interval exercise's state as the window's load and the pitch exercise use it.
-    bool IntervalRunning = false;
-    int IntervalLowerNote = 0;
-    int IntervalUpperNote = 0;
-    int IntervalPlayMode = 0;
-    int FixedRootOffset = 0;
-    std::array<int, 14> IntervalExcluded{};
     // The chord-type exercise's root span is complete.
     bool ChordRangeSet = false;
     // The tonality boxes' colours for major and minor keys.
     QColor MajorBoxColor;
     QColor MinorBoxColor;
-    // Which side each toggle of the other exercises shows: the fixed root, the chord's keys
-    // shown, white keys only.
-    bool fixedRootShown = true;
+    // Which side the chord exercise's toggle shows: the chord's keys shown.
     bool chordKeysShown = true;
-    bool whiteKeysChosen = true;
 
     // controls
     DesignCanvas* canvas = nullptr;

@@ -64,6 +64,14 @@ void OnMouseDown(QWidget* widget, std::function<void(int, int, QPointF)> handler
     });
 }
 
+void OnMouseUp(QWidget* widget, std::function<void(int)> handler)
+{
+    new Handler(widget, [handler = std::move(handler)](QEvent* event) {
+        if (event->type() == QEvent::MouseButtonRelease)
+            handler(ButtonCode(static_cast<QMouseEvent*>(event)->button()));
+    });
+}
+
 void OnDoubleClick(QWidget* widget, std::function<void()> handler)
 {
     new Handler(widget, [handler = std::move(handler)](QEvent* event) {
