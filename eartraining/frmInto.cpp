@@ -694,6 +694,15 @@ void frmInto::hideExerciseFrames()
         frame->hide();
 }
 
+void frmInto::showExerciseFrame(QWidget* frame, bool WindowState::*request, int helpContext)
+{
+    clearRangeMarks();
+    hideExerciseFrames();
+    frame->show();
+    requestOnly(request);
+    HelpContextID = helpContext;
+}
+
 void frmInto::SaveLastIntoSup()
 {
     pitch.SaveLastIntoSup();

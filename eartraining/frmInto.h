@@ -148,6 +148,9 @@ private:
     void switchFromToolbar(int toolButton, QAction* item);
     // Hides the five exercises' frames and the pitch exercise's tools standing over its own.
     void hideExerciseFrames();
+    // The common part of a switch-in: range marks cleared, only `frame` shown, only `request`
+    // set, and the exercise's help topic.
+    void showExerciseFrame(QWidget* frame, bool WindowState::*request, int helpContext);
     // Sets one exercise request and clears the other four.
     void requestOnly(bool WindowState::*exercise);
     void copyMainWindowTips();

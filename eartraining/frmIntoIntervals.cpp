@@ -56,11 +56,7 @@ void frmInto::connectIntervalControls()
 
 void frmInto::mnuRint_Click()
 {
-    clearRangeMarks();
-    hideExerciseFrames();
-    intervals.FrmIntervalli->show();
-    requestOnly(&WindowState::IntervalExerciseSelected);
-    HelpContextID = 5;
+    showExerciseFrame(intervals.FrmIntervalli, &WindowState::IntervalExerciseSelected, 5);
     intervalExercise.enter();
 }
 

@@ -19,11 +19,7 @@ void frmInto::connectKeyControls()
 
 void frmInto::mnuRicTasto_Click()
 {
-    clearRangeMarks();
-    hideExerciseFrames();
-    keys.frmRicTasto->show();
-    requestOnly(&WindowState::KeyExerciseSelected);
-    HelpContextID = 20;
+    showExerciseFrame(keys.frmRicTasto, &WindowState::KeyExerciseSelected, 20);
     keyExercise.enter();
 }
 

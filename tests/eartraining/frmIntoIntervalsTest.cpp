@@ -1,4 +1,5 @@
 #include "support/EarTrainingFixture.h"
+#include "support/QStringPrinter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -68,9 +69,7 @@ TEST_F(IntervalWindowTest, SwitchingInShowsTheFrameWithThirdsAndFifthOffered)
     load();
     window->Form_Activate();
 
-    EXPECT_FALSE(control(QStringLiteral("FrmIntervalli"))->isHidden());
-    for (const char* hidden : {"frmInto2", "frmRicTasto", "frmRacc", "frmTo", "frInto", "IntoStart", "cmdReimposta"})
-        EXPECT_TRUE(control(QString::fromLatin1(hidden))->isHidden()) << hidden;
+    EXPECT_EQ(shownExerciseParts(), QStringList{QStringLiteral("FrmIntervalli")});
     EXPECT_TRUE(t.state.windows.IntervalExerciseSelected);
     EXPECT_FALSE(t.state.windows.PitchExerciseSelected);
     EXPECT_EQ(window->HelpContextID, 5);

@@ -42,9 +42,7 @@ struct KeyWindowTest : EarTrainingFixture {
 TEST_F(KeyWindowTest, SwitchingInShowsTheFrameAndTheTitle)
 {
     openKeys();
-    EXPECT_FALSE(control(QStringLiteral("frmRicTasto"))->isHidden());
-    for (const char* hidden : {"frmInto2", "FrmIntervalli", "frmRacc", "frmTo", "frInto", "IntoStart", "cmdReimposta"})
-        EXPECT_TRUE(control(QString::fromLatin1(hidden))->isHidden()) << hidden;
+    EXPECT_EQ(shownExerciseParts(), QStringList{QStringLiteral("frmRicTasto")});
     EXPECT_TRUE(t.state.windows.KeyExerciseSelected);
     EXPECT_FALSE(t.state.windows.PitchExerciseSelected);
     EXPECT_EQ(window->HelpContextID, 20);

@@ -112,6 +112,16 @@ std::vector<int> EarTrainingFixture::markedKeys() const
     return marked;
 }
 
+QStringList EarTrainingFixture::shownExerciseParts() const
+{
+    QStringList shown;
+    for (const char* part :
+        {"frmInto2", "FrmIntervalli", "frmRicTasto", "frmRacc", "frmTo", "frInto", "IntoStart", "cmdReimposta"})
+        if (!control(QString::fromLatin1(part))->isHidden())
+            shown.append(QString::fromLatin1(part));
+    return shown;
+}
+
 void EarTrainingFixture::doubleClick(const QString& name)
 {
     QTest::mouseDClick(control(name), Qt::LeftButton);
