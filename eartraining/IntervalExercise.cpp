@@ -26,9 +26,9 @@ struct PairStep {
 };
 
 // How a playing mode sounds a pair: its steps on deadlines from the pair's start, and when
-// the sequence ends. A timed sequence first lets the window show what changed.
+// the sequence ends. Its waits hold every event but painting, so a click made meanwhile is
+// judged after it, against the pair that sounded; the window repaints as soon as it waits.
 struct PairSequence {
-    bool timed;
     std::vector<PairStep> steps;
     double length;
 };
@@ -38,13 +38,12 @@ constexpr PairNote Upper = PairNote::Upper;
 
 // Modes 1..4: together; upwards; upwards, then together; downwards.
 const std::array<PairSequence, 4> Sequences = {{
-    {false, {{0, Lower, true}, {0, Upper, true}}, 0},
-    {true, {{0, Lower, true}, {0.7, Lower, false}, {0.8, Upper, true}, {1.5, Upper, false}}, 1.8},
-    {true,
-        {{0, Lower, true}, {0.7, Lower, false}, {0.8, Upper, true}, {1.5, Upper, false}, {2.2, Lower, true},
-            {2.2, Upper, true}},
+    {{{0, Lower, true}, {0, Upper, true}}, 0},
+    {{{0, Lower, true}, {0.7, Lower, false}, {0.8, Upper, true}, {1.5, Upper, false}}, 1.8},
+    {{{0, Lower, true}, {0.7, Lower, false}, {0.8, Upper, true}, {1.5, Upper, false}, {2.2, Lower, true},
+         {2.2, Upper, true}},
         2.9},
-    {true, {{0, Upper, true}, {0.7, Upper, false}, {0.8, Lower, true}, {1.5, Lower, false}}, 1.8},
+    {{{0, Upper, true}, {0.7, Upper, false}, {0.8, Lower, true}, {1.5, Lower, false}}, 1.8},
 }};
 
 struct ModeLook {
@@ -213,8 +212,6 @@ void IntervalExercise::PlayIntervalNotes(int lower, int upper)
     }
 
     const PairSequence& sequence = Sequences.at(IntervalPlayMode - 1);
-    if (sequence.timed)
-        view.repaintNow();
     const double start = ctx.clock.now();
     for (const PairStep& step : sequence.steps) {
         ctx.clock.sleepUntil(start + step.at);

@@ -24,8 +24,6 @@ public:
     virtual void countAnswer(bool right) = 0;
     virtual void setExerciseMenuEnabled(bool enabled) = 0;
     virtual void enableCloseButton(bool enabled) = 0;
-    // Lets the window repaint what has changed; nothing else runs.
-    virtual void repaintNow() = 0;
 
     // --- the exercise's own controls ---
     // CmdIntStart reads "Stop" in the prompt line's colour, or "Start" in Label6's.

@@ -186,7 +186,6 @@ private:
 
     // IntervalView (frmIntoIntervals.cpp)
     void connectIntervalControls();
-    void repaintNow() override;
     void showIntervalStop(bool stop) override;
     void showPlayMode(const QString& sign, const QString& tip) override;
     void showSizeEnabled(int size, bool enabled) override;

@@ -5,7 +5,6 @@
 #include "core/AppContext.h"
 #include "core/ProgramState.h"
 #include "eartraining/IntoControls.h"
-#include "platform/desktop/PaintingOnly.h"
 #include "ui/BackColour.h"
 #include "ui/ClickLabel.h"
 #include "ui/ControlEvents.h"
@@ -84,7 +83,6 @@ void frmInto::lblIntSh_Click()
 void frmInto::LblSemi_MouseDown(int Index)
 {
     intervals.LblSemi[Index]->setAutoFillBackground(false);
-    intervals.LblSemi[Index]->repaint();
     intervalExercise.LblSemi_MouseDown(Index);
 }
 
@@ -160,11 +158,6 @@ void frmInto::lblRifSup_MouseUp()
 }
 
 // --- what the interval exercise shows --------------------------------------------------------
-
-void frmInto::repaintNow()
-{
-    RunPaintingOnly();
-}
 
 void frmInto::showIntervalStop(bool stop)
 {

@@ -29,7 +29,6 @@ struct RecordingIntervalView : IntervalView {
     void countAnswer(bool isRight) override { ++(isRight ? right : wrong); }
     void setExerciseMenuEnabled(bool enabled) override { menuEnabled = enabled; }
     void enableCloseButton(bool enabled) override { closeEnabled = enabled; }
-    void repaintNow() override {}
     void showIntervalStop(bool isStop) override { stop = isStop; }
     void showPlayMode(const QString& shownSign, const QString&) override { sign = shownSign; }
     void showSizeEnabled(int size, bool enabled) override { enabledSizes[size] = enabled; }
