@@ -4,9 +4,9 @@
 // question lands from its place (1.2, 1.3 and 2.2 s after the question's start).
 #include "eartraining/frmInto.h"
 #include "support/BenchContext.h"
+#include "support/EarTrainingMeasures.h"
 
 #include <QKeyEvent>
-#include <QMouseEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -18,32 +18,6 @@ namespace {
 constexpr double IdleSeconds = 10.0;
 constexpr int Questions = 5;
 constexpr int Presses = 200;
-
-double Percentile99(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, size_t(std::ceil(values.size() * 0.99)) - 1)];
-}
-
-// The time of the first note-on after `since`.
-double FirstNoteOnAfter(const MidiRecorder& recorder, double since)
-{
-    for (const MidiRecorder::Event& e : recorder.messages())
-        if (e.time >= since && (e.status() & 0xF0) == 0x90 && e.data2() > 0)
-            return e.time;
-    return since;
-}
-
-void PostClick(QWidget* target)
-{
-    const QPointF at(2, 2);
-    QApplication::postEvent(
-        target, new QMouseEvent(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-    QApplication::postEvent(
-        target, new QMouseEvent(QEvent::MouseButtonRelease, at, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
-}
 
 } // namespace
 

@@ -106,6 +106,8 @@ frmInto::frmInto(AppContext& context)
     , pitch(context, *this)
     , chord(context, *this)
     , tonality(context, *this)
+    , intervalExercise(context, *this)
+    , keyExercise(context, *this)
     , piano(context.midi, [this](int note, bool lit) { sw(note, lit ? 1 : 0); })
 {
     setObjectName(QStringLiteral("frmInto"));
@@ -151,6 +153,8 @@ void frmInto::buildControls()
     connectPitchControls();
     connectChordControls();
     connectTonalityControls();
+    connectIntervalControls();
+    connectKeyControls();
     buildScores();
     buildKeyboard();
 
@@ -296,22 +300,11 @@ void frmInto::Form_Load()
     MajorBoxColor = TextBoxColour(tonalities.T[0]);
     MinorBoxColor = TextBoxColour(tonalities.T[12]);
     pitch.prepare();
-    intervals.lblModo->setToolTip(texts.IntervalHarmonicTip);
-    intervals.lblFv->setText(texts.FixedRootCaption);
-    fixedRootShown = true;
+    intervalExercise.prepare(intervals.SelIntRoot->value());
 
     ctx.state.exercises.ChordRangeLow = -1;
     ctx.state.exercises.ChordRangeHigh = -1;
-    IntervalLowerNote = 0;
-    IntervalUpperNote = 0;
-    IntervalPlayMode = 1;
-    FixedRootOffset = intervals.SelIntRoot->value() - 60;
-    intervals.IntRoot->setText(GetNoteName(intervals.SelIntRoot->value(), ctx.state.language.EnglishNoteNames));
 
-    for (int i = 1; i <= 13; ++i) {
-        intervals.Il[i]->setToolTip(texts.IntervalEnabledTip);
-        IntervalExcluded[i] = 0;
-    }
     for (ClickLabel* type : chords.EsclTa)
         type->setToolTip(texts.ChordTypeEnabledTip);
     for (ClickLabel* include : tonalities.lblT)
@@ -319,8 +312,7 @@ void frmInto::Form_Load()
 
     chords.lblVt->setText(texts.ChordKeysShownCaption);
     chords.lblVt->setToolTip(texts.ChordKeysShownTip);
-    keys.lblSceltaTasti->setText(texts.WhiteKeysOnlyText);
-    whiteKeysChosen = true;
+    keyExercise.prepare();
     for (QWidget* option :
         std::initializer_list<QWidget*>{pitchControls.lblSolotb, pitchControls.lblT1, pitchControls.lblT2})
         option->setToolTip(Padded(texts.AllKeysText));
@@ -500,14 +492,18 @@ void frmInto::lb_MouseUp(int Index)
 
 void frmInto::lb_Click(int Index)
 {
-    // The interval, tonality and key exercises answer with controls of their own.
-    if (!intervals.FrmIntervalli->isHidden() || !tonalities.frmTo->isHidden() || !keys.frmRicTasto->isHidden())
+    // The interval and tonality exercises answer with controls of their own.
+    if (!intervals.FrmIntervalli->isHidden() || !tonalities.frmTo->isHidden())
         return;
+    if (!keys.frmRicTasto->isHidden()) {
+        keyExercise.keyClicked(Index);
+        return;
+    }
     if (!chords.frmRacc->isHidden()) {
         chord.keyClicked(Index);
         return;
     }
-    if (IntervalRunning)
+    if (intervalExercise.IntervalRunning())
         return;
     pitch.keyClicked(Index);
 }
@@ -671,7 +667,7 @@ void frmInto::mnuNotA_Click()
     pitch.enter();
     selectExercise(&WindowState::PitchExerciseSelected);
 
-    silenceIntervalPair();
+    intervalExercise.leave();
     chord.forgetSpan();
     pitch.LoadLastIntoSup();
 }
@@ -684,16 +680,6 @@ void frmInto::selectExercise(bool WindowState::*selected)
         ctx.state.windows.*flag = flag == selected;
 }
 
-void frmInto::silenceIntervalPair()
-{
-    IntervalRunning = false;
-    ctx.midi.NoteOff(1, IntervalLowerNote);
-    ctx.midi.NoteOff(1, IntervalUpperNote);
-    if (IntervalLowerNote > 0) {
-        sw(IntervalLowerNote, 0);
-        sw(IntervalUpperNote, 0);
-    }
-}
 
 void frmInto::hideExerciseFrames()
 {
@@ -701,6 +687,17 @@ void frmInto::hideExerciseFrames()
              keys.frmRicTasto, chords.frmRacc, tonalities.frmTo, pitchControls.frInto, pitchControls.cmdReimposta,
              pitchControls.IntoStart})
         frame->hide();
+}
+
+
+
+void frmInto::showExerciseFrame(QWidget* frame, bool WindowState::*request, int helpContext)
+{
+    clearRangeMarks();
+    hideExerciseFrames();
+    frame->show();
+    selectExercise(request);
+    HelpContextID = helpContext;
 }
 
 void frmInto::SaveLastIntoSup()
@@ -827,6 +824,11 @@ void frmInto::setExerciseMenuEnabled(bool enabled)
 void frmInto::showCloseButton(bool shown)
 {
     cmdEsci->setVisible(shown);
+}
+
+void frmInto::enableCloseButton(bool enabled)
+{
+    cmdEsci->setEnabled(enabled);
 }
 
 void frmInto::showStartButton(bool shown)

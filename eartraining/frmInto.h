@@ -3,7 +3,9 @@
 #include "dialogs/ChooserHosts.h"
 #include "eartraining/ChordExercise.h"
 #include "eartraining/ChordFrame.h"
+#include "eartraining/IntervalExercise.h"
 #include "eartraining/IntervalFrame.h"
+#include "eartraining/KeyExercise.h"
 #include "eartraining/KeyFrame.h"
 #include "eartraining/PitchExercise.h"
 #include "eartraining/PitchFrame.h"
@@ -35,7 +37,9 @@ class frmInto : public Form<QDialog>,
                 public EarTrainingForChooser,
                 public PitchView,
                 public ChordView,
-                public TonalityView {
+                public TonalityView,
+                public IntervalView,
+                public KeyView {
     Q_OBJECT
 public:
     explicit frmInto(AppContext& context);
@@ -122,6 +126,34 @@ public:
     void lblT_Click(int Index);
     void T_Click(int Index);
 
+    // --- the interval exercise (frmIntoIntervals.cpp) ---
+    void mnuRint_Click();
+    // Plays an interval of I semitones (0..13) from the current root; any other I does nothing.
+    void ppSuonaInt(int I);
+    void CmdIntStart_Click();
+    void lblRipInt_Click();
+    void lblIntSh_Click();
+    void LblSemi_MouseDown(int Index);
+    void LblSemi_MouseUp(int Index);
+    void LblSemi_Click(int Index);
+    void Il_Click(int Index);
+    void Il_DblClick(int Index);
+    void lblModo_Click();
+    void Label7_Click();
+    void lblFv_Click();
+    void SelIntRoot_Change();
+    void RifInf_Change();
+    void RifSup_Change();
+    void lblRifInf_MouseDown();
+    void lblRifSup_MouseDown();
+    void lblRifInf_MouseUp();
+    void lblRifSup_MouseUp();
+
+    // --- the key exercise (frmIntoKeys.cpp) ---
+    void mnuRicTasto_Click();
+    void cmdRicTasto_Click();
+    void lblSceltaTasti_Click();
+
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -142,8 +174,9 @@ private:
     void selectExercise(bool WindowState::*selected);
     // Hides the five exercises' frames and the pitch exercise's buttons and tools over them.
     void hideExerciseFrames();
-    // Quiets the interval exercise: its pair released and its keys dark.
-    void silenceIntervalPair();
+    // The common part of a switch-in: range marks cleared, only `frame` shown, only `request`
+    // selected, and the exercise's help topic.
+    void showExerciseFrame(QWidget* frame, bool WindowState::*request, int helpContext);
     // A start button reads "Stop" in the prompt line's colour while its exercise runs.
     void showStartStop(QPushButton* button, bool running);
     void copyMainWindowTips();
@@ -175,6 +208,27 @@ private:
     void showNoteName(const QString& name) override;
     void showMode(int mode) override;
     void showWhiteKeysOnly(bool whiteKeysOnly) override;
+    // shared by the interval and key exercises
+    void enableCloseButton(bool enabled) override;
+
+    // IntervalView (frmIntoIntervals.cpp)
+    void connectIntervalControls();
+    void showIntervalStop(bool stop) override;
+    void showPlayMode(const QString& sign, const QString& tip) override;
+    void showSizeEnabled(int size, bool enabled) override;
+    void showIntervalAnswer(bool shown) override;
+    void showPairNames(const QString& lower, const QString& upper) override;
+    void markSize(int size, bool asked) override;
+    void showRootChoice(bool variable) override;
+    void showFixedRootName(const QString& name) override;
+    void showRootSpanNames(const QString& lowest, const QString& highest) override;
+
+    // KeyView (frmIntoKeys.cpp)
+    void connectKeyControls();
+    void showKeyExerciseTitle() override;
+    void showKeyPrompt(const QString& prompt) override;
+    void showKeyStop(bool stop) override;
+    void showWhiteKeysChoice(bool whiteKeysOnly) override;
 
     // ChordView
     void showChordStartButton(bool shown) override;
@@ -199,6 +253,8 @@ private:
     PitchExercise pitch;
     ChordExercise chord;
     TonalityExercise tonality;
+    IntervalExercise intervalExercise;
+    KeyExercise keyExercise;
     KeyboardPiano piano;
 
     // The note of the computer keyboard's Z: 36, 48 or 60.
@@ -211,19 +267,9 @@ private:
     qint64 correctCount = 0;
     qint64 wrongCount = 0;
 
-    // The interval exercise's state as the window's load and the pitch exercise use it.
-    bool IntervalRunning = false;
-    int IntervalLowerNote = 0;
-    int IntervalUpperNote = 0;
-    int IntervalPlayMode = 0;
-    int FixedRootOffset = 0;
-    std::array<int, 14> IntervalExcluded{};
     // The tonality boxes' colours for major and minor keys.
     QColor MajorBoxColor;
     QColor MinorBoxColor;
-    // Which side each toggle of the other exercises shows: the fixed root, white keys only.
-    bool fixedRootShown = true;
-    bool whiteKeysChosen = true;
 
     // controls
     DesignCanvas* canvas = nullptr;

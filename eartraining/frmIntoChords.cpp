@@ -50,7 +50,7 @@ void frmInto::mnuRicTa_Click()
     // The other exercises fall quiet; a chord still sounding from before keeps sounding.
     PlayExerciseNote(ctx, ReleaseLastNote);
     pitch.clearRange();
-    silenceIntervalPair();
+    intervalExercise.leave();
     showStep(StepPrompt::FirstKey);
 }
 

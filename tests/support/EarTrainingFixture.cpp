@@ -18,16 +18,20 @@ EarTrainingFixture::EarTrainingFixture()
         = {{&MessageTexts::PitchReferenceFirstTip, 175}, {&MessageTexts::PitchNoteAloneTip, 176},
             {&MessageTexts::StepFirstKeyText, 180}, {&MessageTexts::StepSecondKeyText, 181},
             {&MessageTexts::StepReferenceKeyText, 182}, {&MessageTexts::StepPitchRunningText, 183},
-            {&MessageTexts::StepPitchStoppedText, 184}, {&MessageTexts::IntervalHarmonicTip, 190},
-            {&MessageTexts::IntervalEnabledTip, 205}, {&MessageTexts::FixedRootCaption, 208},
-            {&MessageTexts::StepChordRunningText, 216}, {&MessageTexts::StepReadyText, 217},
-            {&MessageTexts::ChordTypeEnabledTip, 220}, {&MessageTexts::ChordTypeExcludedTip, 221},
-            {&MessageTexts::ChordKeysShownCaption, 224}, {&MessageTexts::ChordKeysHiddenCaption, 225},
-            {&MessageTexts::ChordKeysShownTip, 226}, {&MessageTexts::ChordKeysHiddenTip, 227},
-            {&MessageTexts::MsgChordRootTooHigh, 230}, {&MessageTexts::MsgRangeTooNarrowBelow, 231},
-            {&MessageTexts::MsgRangeTooNarrowAbove, 232}, {&MessageTexts::TonalityIncludedTip, 237},
+            {&MessageTexts::StepPitchStoppedText, 184}, {&MessageTexts::IntervalMelodicTip, 188},
+            {&MessageTexts::IntervalMelodicHarmonicTip, 189}, {&MessageTexts::IntervalHarmonicTip, 190},
+            {&MessageTexts::IntervalEnabledTip, 205}, {&MessageTexts::IntervalExcludedTip, 206},
+            {&MessageTexts::FixedRootCaption, 208}, {&MessageTexts::VariableRootCaption, 209},
+            {&MessageTexts::StepIntervalRunningText, 215}, {&MessageTexts::StepChordRunningText, 216},
+            {&MessageTexts::StepReadyText, 217}, {&MessageTexts::ChordTypeEnabledTip, 220},
+            {&MessageTexts::ChordTypeExcludedTip, 221}, {&MessageTexts::ChordKeysShownCaption, 224},
+            {&MessageTexts::ChordKeysHiddenCaption, 225}, {&MessageTexts::ChordKeysShownTip, 226},
+            {&MessageTexts::ChordKeysHiddenTip, 227}, {&MessageTexts::MsgChordRootTooHigh, 230},
+            {&MessageTexts::MsgRangeTooNarrowBelow, 231}, {&MessageTexts::MsgRangeTooNarrowAbove, 232},
+            {&MessageTexts::TonalityIncludedTip, 237},
             {&MessageTexts::TonalityExcludedTip, 238}, {&MessageTexts::WhiteKeysOnlyText, 239},
-            {&MessageTexts::AllKeysText, 240}, {&MessageTexts::MsgReferenceOutsideRange, 244}};
+            {&MessageTexts::AllKeysText, 240}, {&MessageTexts::KeyPromptHead, 241},
+            {&MessageTexts::KeyPromptTail, 242}, {&MessageTexts::MsgReferenceOutsideRange, 244}};
     for (const auto& [text, id] : ids)
         texts.*text = QStringLiteral("text %1").arg(id);
     t.midi.OpenMidiOut(-1);
@@ -115,6 +119,16 @@ std::vector<int> EarTrainingFixture::markedKeys() const
         if (isMarked(k))
             marked.push_back(k);
     return marked;
+}
+
+QStringList EarTrainingFixture::shownExerciseParts() const
+{
+    QStringList shown;
+    for (const char* part :
+        {"frmInto2", "FrmIntervalli", "frmRicTasto", "frmRacc", "frmTo", "frInto", "IntoStart", "cmdReimposta"})
+        if (!control(QString::fromLatin1(part))->isHidden())
+            shown.append(QString::fromLatin1(part));
+    return shown;
 }
 
 void EarTrainingFixture::doubleClick(const QString& name)

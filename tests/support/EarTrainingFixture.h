@@ -3,6 +3,7 @@
 #include "eartraining/frmInto.h"
 #include "support/TestContext.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -44,6 +45,8 @@ struct EarTrainingFixture : ::testing::Test {
     std::vector<int> litKeys() const;
     std::vector<int> markedKeys() const;
     void doubleClick(const QString& name);
+    // Which of the five exercises' frames and the pitch exercise's tools show.
+    QStringList shownExerciseParts() const;
 
     // Channel 1 note messages (note, velocity; velocity 0 releases) with their times.
     std::vector<std::tuple<double, int, int>> channelOneNotes() const;
