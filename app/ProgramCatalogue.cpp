@@ -1,8 +1,10 @@
 #include "app/ProgramCatalogue.h"
 
+#include "composer/frmComposerTexts.h"
 #include "dialogs/frmAboutTexts.h"
 #include "dialogs/frmMidiTestTexts.h"
 #include "dialogs/frmOptionsTexts.h"
+#include "eartraining/frmIntoTexts.h"
 #include "metronome/frmConfMetroTexts.h"
 #include "reading/TRmainFTexts.h"
 #include "services/EarTrainingAndComposerTexts.h"

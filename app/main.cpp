@@ -6,6 +6,7 @@
 #include "platform/KeyTracker.h"
 #include "platform/desktop/HelpWindow.h"
 #include "platform/desktop/LockFileInstance.h"
+#include "platform/desktop/MountedVolumes.h"
 #include "platform/desktop/QtDialogs.h"
 #include "platform/desktop/RealClock.h"
 #include "platform/desktop/SdlWavePlayer.h"
@@ -34,8 +35,9 @@ int main(int argc, char* argv[])
     MidiOut midi(state.midi, dialogs, midiDevices);
     RandomGenerator random;
     KeyTracker keys(&app);
+    MountedVolumes drives;
     AppContext ctx{state, clock, dialogs, settings, help, wave,
-        QApplication::applicationDirPath() + QLatin1Char('/'), midi, random, keys, ProgramCatalogue()};
+        QApplication::applicationDirPath() + QLatin1Char('/'), midi, random, keys, ProgramCatalogue(), drives};
 
     LockFileInstance instance(LockFileInstance::defaultLockFolder());
     const auto mainWindow = Main(ctx, instance);

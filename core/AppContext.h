@@ -6,6 +6,7 @@ struct ProgramState;
 class Clock;
 class Dialogs;
 class KeyTracker;
+class Drives;
 class HelpViewer;
 class SettingsStore;
 class MidiOut;
@@ -32,6 +33,8 @@ struct AppContext {
     KeyTracker& keys;
     // Where each line of the language table goes, window by window.
     const LanguageCatalogue& catalogue;
+    // The mounted volumes the melody browser offers, drive A: among them.
+    Drives& drives;
     // The ear-training window while it exists; nothing is lit for it before.
     EarTrainingKeys* earTraining = nullptr;
     // The composer and the ear-training window while they are loaded, as the instrument

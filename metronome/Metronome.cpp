@@ -4,6 +4,7 @@
 #include "core/ProgramState.h"
 #include "metronome/Accents.h"
 #include "platform/Clock.h"
+#include "services/DeadlineSchedule.h"
 #include "services/MidiOut.h"
 
 namespace {
@@ -29,7 +30,8 @@ void RunMetronome(AppContext& ctx, BeatLights& lights, MetronomeState& metronome
 {
     const MetronomeSettings& settings = metronome.settings;
     Clock& clock = ctx.clock;
-    double lastBeat = clock.now();
+    // The reset before a click must not come late at all.
+    DeadlineSchedule beats(clock, 0.0);
     while (metronome.MetronomeRunning && !settings.AccentPattern.isEmpty()) {
         const QString pattern = settings.AccentPattern;
         for (qsizetype i = 0; i < pattern.size(); ++i) {
@@ -39,21 +41,18 @@ void RunMetronome(AppContext& ctx, BeatLights& lights, MetronomeState& metronome
             TakeAccentLetter(metronome, pattern.at(i));
             if (!outputOpen(ctx)) {
                 passSilentBeat(ctx, metronome);
-                lastBeat = clock.now();
+                beats.start();
                 continue;
             }
-            double beat = lastBeat + settings.SecondsPerBeat();
-            // Held up past the reset (a message box, a modal window opened from the pump):
-            // start afresh from now rather than rush out the missed beats.
-            if (beat - ResetLeadSeconds < clock.now())
-                beat = clock.now() + settings.SecondsPerBeat();
+            // Held up past the reset (a message box, a modal window opened from the pump),
+            // the beats start afresh from now rather than rush out the missed ones.
+            const double beat = beats.next(settings.SecondsPerBeat(), ResetLeadSeconds);
             clock.sleepUntil(beat - ResetLeadSeconds);
             ctx.midi.ResetOutput();
             lights.ClearPulseLights();
             clock.sleepUntil(beat);
             lights.LightPulse(int(i), metronome.BeatLightColor);
             ctx.midi.NoteOn(PercussionChannel, metronome.BeatKey, settings.MetronomeVelocity);
-            lastBeat = beat;
         }
     }
     if (outputOpen(ctx)) {

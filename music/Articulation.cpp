@@ -16,7 +16,6 @@ constexpr std::array<ArticulationRule, 4> Rules = {{
 }};
 
 constexpr char RestLetter = 'p';
-constexpr int SilentBar = 98;
 constexpr int SilentBarVelocity = 2;
 
 } // namespace
@@ -32,6 +31,6 @@ void ApplyArticulation(char letter, std::int64_t elementTicks, int bar, ElementS
         }
     }
     // A bar at its end would give velocity 0, which releases the note instead of sounding it.
-    if (bar == SilentBar)
+    if (bar == QuietestBar)
         sound.velocity = SilentBarVelocity;
 }

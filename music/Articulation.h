@@ -5,6 +5,9 @@
 // How an element of each articulation letter is played: the velocity it sounds at below its
 // voice's volume bar, and for how many of its ticks the note is held before it is released.
 
+// A voice's volume bar is an attenuation from 0 (full) to this, its quietest end.
+inline constexpr int QuietestBar = 98;
+
 struct ElementSound {
     int velocity = 0;
     std::int64_t soundTicks = 0; // -1: the element never sounds (a rest)

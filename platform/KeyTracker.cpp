@@ -41,7 +41,7 @@ void KeyTracker::release(int virtualKey)
 void KeyTracker::releaseAll()
 {
     held.clear();
-    codeOfScanCode.clear();
+    pressedCodes.clear();
 }
 
 bool KeyTracker::eventFilter(QObject* watched, QEvent* event)
@@ -54,21 +54,11 @@ bool KeyTracker::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->isAutoRepeat())
             break;
-        const quint32 scanCode = key->nativeScanCode();
-        int code = VirtualKeyCode(*key);
         if (event->type() == QEvent::KeyPress) {
-            if (scanCode)
-                codeOfScanCode[scanCode] = code;
-            if (code)
+            if (const int code = pressedCodes.pressed(*key))
                 press(code);
-        } else {
-            if (const auto pressed = codeOfScanCode.find(scanCode);
-                scanCode && pressed != codeOfScanCode.end()) {
-                code = pressed->second;
-                codeOfScanCode.erase(pressed);
-            }
-            if (code)
-                release(code);
+        } else if (const int code = pressedCodes.released(*key)) {
+            release(code);
         }
         break;
     }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "platform/VirtualKeys.h"
+
 #include <QObject>
 
-#include <unordered_map>
 #include <unordered_set>
 
 class QCoreApplication;
@@ -35,7 +36,5 @@ private:
 
     std::unordered_set<int> held;
     std::unordered_set<int> unreadPresses;
-    // The code each physical key had when pressed, so its release matches even when a
-    // modifier changed in between (Shift+1 pressed, 1 released).
-    std::unordered_map<quint32, int> codeOfScanCode;
+    PressedKeyCodes pressedCodes;
 };

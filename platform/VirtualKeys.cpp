@@ -88,3 +88,21 @@ int ShiftState(Qt::KeyboardModifiers modifiers)
     return (modifiers.testFlag(Qt::ShiftModifier) ? 1 : 0) | (modifiers.testFlag(Qt::ControlModifier) ? 2 : 0)
         | (modifiers.testFlag(Qt::AltModifier) ? 4 : 0);
 }
+
+int PressedKeyCodes::pressed(const QKeyEvent& event)
+{
+    const int code = VirtualKeyCode(event);
+    if (const quint32 scanCode = event.nativeScanCode())
+        codeOfScanCode[scanCode] = code;
+    return code;
+}
+
+int PressedKeyCodes::released(const QKeyEvent& event)
+{
+    const auto pressed = codeOfScanCode.find(event.nativeScanCode());
+    if (event.nativeScanCode() == 0 || pressed == codeOfScanCode.end())
+        return VirtualKeyCode(event);
+    const int code = pressed->second;
+    codeOfScanCode.erase(pressed);
+    return code;
+}

@@ -1,12 +1,14 @@
 #include "reading/TRmainF.h"
 
 #include "Version.h"
+#include "composer/frmComposer.h"
 #include "core/AppContext.h"
 #include "core/ProgramState.h"
 #include "dialogs/frmAbout.h"
 #include "dialogs/frmMidiTest.h"
 #include "dialogs/frmOptions.h"
 #include "dialogs/frmStrum.h"
+#include "eartraining/frmInto.h"
 #include "notation/StaffLayout.h"
 #include "notation/StaffPositions.h"
 #include "platform/Clock.h"
@@ -24,7 +26,9 @@
 #include "ui/ClickLabel.h"
 #include "ui/ControlEvents.h"
 #include "ui/DesignCanvas.h"
+#include "ui/ImageToolbar.h"
 #include "ui/NamedControl.h"
+#include "ui/StaffBackdrop.h"
 #include "ui/WindowLooks.h"
 
 #include <QAction>
@@ -35,7 +39,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -67,59 +70,6 @@ QFont FontOf(int pointSize, bool bold = false)
     font.setBold(bold);
     return font;
 }
-
-// The window's background picture: its back colour lightening towards the bottom, with a
-// faint staff and a rising phrase of notes along the foot of the window.
-class BackgroundImage : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        QLinearGradient ramp(0, 0, 0, height());
-        ramp.setColorAt(0, WindowBackColour);
-        ramp.setColorAt(1, WindowBackColour.lighter(118));
-        painter.fillRect(rect(), ramp);
-
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(width() / DesignWidth, height() / DesignHeight);
-        const QColor faint(255, 255, 255, 110);
-        const double spacing = 150;
-        const double bottomLine = DesignHeight - 420;
-        painter.setPen(QPen(faint, 12));
-        for (int line = 0; line < 5; ++line)
-            painter.drawLine(QPointF(300, bottomLine - line * spacing), QPointF(DesignWidth - 300, bottomLine - line * spacing));
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(faint);
-        const int steps[] = {0, 2, 4, 3, 5, 7, 6, 4, 5, 8, 7, 9, 8, 6, 7, 5, 4, 2, 3, 1, 2, 0};
-        const double gap = (DesignWidth - 1200) / std::size(steps);
-        for (size_t i = 0; i < std::size(steps); ++i) {
-            painter.save();
-            painter.translate(900 + i * gap, bottomLine - steps[i] * spacing / 2);
-            painter.rotate(-20);
-            painter.drawEllipse(QPointF(0, 0), spacing * 0.68, spacing * 0.48);
-            painter.restore();
-        }
-    }
-};
-
-// One of the toolbar's pictures.
-class ToolImage : public ClickLabel {
-public:
-    ToolImage(int picture, QWidget* parent) : ClickLabel(parent), picture(picture) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        PaintToolbarPicture(painter, picture, QRectF(rect()).adjusted(1, 1, -1, -1));
-    }
-
-private:
-    int picture;
-};
 
 // The range ruler: a strip beside the staves with a mark at the height of every staff line
 // (long and dark), every ledger line (short and light) and one, red, between the two staves.
@@ -182,13 +132,7 @@ TRmainF::TRmainF(AppContext& context)
     BindHelpKey(this, ctx, [this] { return HelpContextID; });
     Form_Load();
 
-    // The design size when the screen has room for it; the layout scales to whatever it gets.
-    resize(sizeHint());
-    if (const QScreen* screen = this->screen()) {
-        const QRect available = screen->availableGeometry();
-        resize(size().boundedTo(available.size()));
-        move(available.center() - rect().center());
-    }
+    ResizeToDesignSize(this);
 }
 
 // --- building ---------------------------------------------------------------------------
@@ -199,7 +143,7 @@ void TRmainF::buildControls()
     SetBackColour(canvas, WindowBackColour);
     OnMouseMove(canvas, [this] { Form_MouseMove(); });
 
-    Img = named(new BackgroundImage(canvas), "Img");
+    Img = named(new StaffBackdrop(WindowBackColour, QSizeF(DesignWidth, DesignHeight), DesignHeight - 420, canvas), "Img");
     canvas->place(Img, 0, 0, DesignWidth, DesignHeight);
     OnMouseMove(Img, [this] { Img_MouseMove(); });
 
@@ -223,17 +167,23 @@ void TRmainF::buildMenus()
     AddItem(es, "mnuLettura", QStringLiteral("Lettura delle note"));
     es->addSeparator();
     Intonazione = AddItem(es, "Intonazione", QStringLiteral("Intonazione"), Qt::CTRL | Qt::Key_O);
+    connect(Intonazione, &QAction::triggered, this, &TRmainF::Intonazione_Click);
     es->addSeparator();
     mnuRint = AddItem(es, "mnuRint", QStringLiteral("Riconoscimento intervallo"), Qt::CTRL | Qt::Key_I);
+    connect(mnuRint, &QAction::triggered, this, &TRmainF::mnuRint_Click);
     es->addSeparator();
-    AddItem(es, "mnuRac", QStringLiteral("Riconoscimento tipo accordo"), Qt::CTRL | Qt::Key_T);
+    connect(AddItem(es, "mnuRac", QStringLiteral("Riconoscimento tipo accordo"), Qt::CTRL | Qt::Key_T),
+        &QAction::triggered, this, &TRmainF::mnuRac_Click);
     es->addSeparator();
-    AddItem(es, "mnuRicTo", QStringLiteral("Riconoscimento Tonalit\u00e0"), Qt::CTRL | Qt::Key_F);
+    connect(AddItem(es, "mnuRicTo", QStringLiteral("Riconoscimento Tonalit\u00e0"), Qt::CTRL | Qt::Key_F),
+        &QAction::triggered, this, &TRmainF::mnuRicTo_Click);
     es->addSeparator();
-    AddItem(es, "mnuRicTasto", QStringLiteral("Riconoscimento Tasti"), Qt::CTRL | Qt::Key_K);
+    connect(AddItem(es, "mnuRicTasto", QStringLiteral("Riconoscimento Tasti"), Qt::CTRL | Qt::Key_K),
+        &QAction::triggered, this, &TRmainF::mnuRicTasto_Click);
 
     Risorse = AddMenu(bar, "Risorse", QStringLiteral("&Risorse"));
-    AddItem(Risorse, "mnuComposer", QStringLiteral("Composizione Melodie/Armonie"), Qt::CTRL | Qt::Key_S);
+    connect(AddItem(Risorse, "mnuComposer", QStringLiteral("Composizione Melodie/Armonie"), Qt::CTRL | Qt::Key_S),
+        &QAction::triggered, this, &TRmainF::mnuComposer_Click);
     Risorse->addSeparator();
     connect(AddItem(Risorse, "mnuMetro", QStringLiteral("Metronomo")), &QAction::triggered, this,
         &TRmainF::mnuMetro_Click);
@@ -285,33 +235,20 @@ void TRmainF::buildMenus()
 
 void TRmainF::buildToolbar()
 {
-    auto* toolbarToggle = named(new ClickLabel(canvas), "ShToolbar");
-    ShToolbar = toolbarToggle;
-    ShToolbar->setCursor(Qt::PointingHandCursor);
-    canvas->place(ShToolbar, 90, 60, 150, 600);
-    connect(toolbarToggle, &ClickLabel::clicked, this, &TRmainF::ShToolbar_Click);
-    OnMouseMove(ShToolbar, [this] { ShToolbar_MouseMove(); });
-
-    frToolBar = named(new QFrame(canvas), "frToolBar");
-    frToolBar->setFrameShape(QFrame::StyledPanel);
-    SetBackColour(frToolBar, QColor(255, 238, 222));
-    canvas->place(frToolBar, 300, 60, 4260, 600);
+    toolbar = new ImageToolbar(*canvas, ctx.state.hover, 7, PaintToolbarPicture);
+    connect(toolbar, &ImageToolbar::handleClicked, this, &TRmainF::ShToolbar_Click);
+    connect(toolbar, &ImageToolbar::handleMouseMoved, this, &TRmainF::ShToolbar_MouseMove);
+    const std::array<void (TRmainF::*)(), 8> clicks{nullptr, &TRmainF::ToolButton1_Click, &TRmainF::ToolButton2_Click,
+        &TRmainF::ToolButton3_Click, &TRmainF::ToolButton4_Click, &TRmainF::ToolButton5_Click,
+        &TRmainF::ToolButton6_Click, &TRmainF::ToolButton7_Click};
     const std::array<void (TRmainF::*)(), 8> mouseMoves{nullptr, &TRmainF::ToolButton1_MouseMove,
         &TRmainF::ToolButton2_MouseMove, &TRmainF::ToolButton3_MouseMove, &TRmainF::ToolButton4_MouseMove,
         &TRmainF::ToolButton5_MouseMove, &TRmainF::ToolButton6_MouseMove, &TRmainF::ToolButton7_MouseMove};
-    std::array<ToolImage*, 8> images{};
-    for (int n = 1; n <= 7; ++n) {
-        images[n] = named(new ToolImage(n, frToolBar), QStringLiteral("ToolButton%1").arg(n));
-        ToolButton[n] = images[n];
-        ToolButton[n]->setCursor(Qt::PointingHandCursor);
-        canvas->place(ToolButton[n], 60 + (n - 1) * 600, 30, 540, 540);
-        OnMouseMove(ToolButton[n], [this, move = mouseMoves[n]] { (this->*move)(); });
-    }
-    connect(images[3], &ClickLabel::clicked, this, &TRmainF::ToolButton3_Click);
-    connect(images[4], &ClickLabel::clicked, this, &TRmainF::ToolButton4_Click);
-    connect(images[5], &ClickLabel::clicked, this, &TRmainF::ToolButton5_Click);
-    connect(images[6], &ClickLabel::clicked, this, &TRmainF::ToolButton6_Click);
-    connect(images[7], &ClickLabel::clicked, this, &TRmainF::ToolButton7_Click);
+    connect(toolbar, &ImageToolbar::clicked, this, [this, clicks](int n) {
+        if (clicks[n])
+            (this->*clicks[n])();
+    });
+    connect(toolbar, &ImageToolbar::mouseMoved, this, [this, mouseMoves](int n) { (this->*mouseMoves[n])(); });
 
     cmdEscibg = named(new QWidget(canvas), "cmdEscibg");
     SetBackColour(cmdEscibg, StartColour);
@@ -530,13 +467,9 @@ void TRmainF::paintGradients()
     DrawGradient(bgRis[2], 255, 165, 69, 255, 245, 255, QStringLiteral("ab"), QStringLiteral("d2"));
     DrawGradient(bgRis[3], 117, 239, 255, 197, 255, 255, QStringLiteral("ab"), QStringLiteral("d2"));
     DrawGradient(bgRis[4], 207, 213, 207, 245, 255, 186, QStringLiteral("ab"), QStringLiteral("d2"));
-    paintToolbarToggle();
+    toolbar->paintHandle();
 }
 
-void TRmainF::paintToolbarToggle()
-{
-    DrawGradient(ShToolbar, 154, 0, 223, 255, 213, 255, QStringLiteral("ds"), QStringLiteral("d2"));
-}
 
 // --- load, activation, unload -----------------------------------------------------------
 
@@ -623,6 +556,47 @@ void TRmainF::cmdEsci_Click()
 void TRmainF::mnuMetro_Click()
 {
     frmMetro->mnuMetro_Click();
+}
+
+void TRmainF::Intonazione_Click()
+{
+    showEarTraining(&WindowState::PitchExerciseSelected, 3);
+}
+
+void TRmainF::mnuRint_Click()
+{
+    showEarTraining(&WindowState::IntervalExerciseSelected, 5);
+}
+
+void TRmainF::mnuRac_Click()
+{
+    showEarTraining(&WindowState::ChordExerciseSelected, 7);
+}
+
+void TRmainF::mnuRicTo_Click()
+{
+    showEarTraining(&WindowState::TonalityExerciseSelected);
+}
+
+void TRmainF::mnuRicTasto_Click()
+{
+    showEarTraining(&WindowState::KeyExerciseSelected);
+}
+
+// The window, made afresh, shows the exercise asked for; some exercises bring a help topic.
+void TRmainF::showEarTraining(bool WindowState::*request, std::optional<int> helpContext)
+{
+    ctx.state.windows.*request = true;
+    if (helpContext)
+        ctx.state.windows.EarTrainingHelpContext = *helpContext;
+    frmInto window(ctx);
+    window.exec();
+}
+
+void TRmainF::mnuComposer_Click()
+{
+    frmComposer composer(ctx);
+    composer.exec();
 }
 
 void TRmainF::mnuPromemoria_Click()
@@ -754,6 +728,22 @@ QColor TRmainF::StoppedButtonColour() const
 
 // --- toolbar ----------------------------------------------------------------------------
 
+void TRmainF::ToolButton1_Click()
+{
+    if (!es->menuAction()->isEnabled())
+        return;
+    toolbar->unraise(1);
+    Intonazione_Click();
+}
+
+void TRmainF::ToolButton2_Click()
+{
+    if (!Risorse->menuAction()->isEnabled())
+        return;
+    toolbar->unraise(2);
+    mnuComposer_Click();
+}
+
 void TRmainF::ToolButton3_Click()
 {
     if (!Risorse->menuAction()->isEnabled())
@@ -768,7 +758,7 @@ void TRmainF::ToolButton4_Click()
 {
     if (!Risorse->menuAction()->isEnabled())
         return;
-    unraise(4);
+    toolbar->unraise(4);
     mnuPromemoria_Click();
 }
 
@@ -776,7 +766,7 @@ void TRmainF::ToolButton5_Click()
 {
     if (!Risorse->menuAction()->isEnabled())
         return;
-    unraise(5);
+    toolbar->unraise(5);
     mnuSs_Click();
 }
 
@@ -794,73 +784,55 @@ void TRmainF::ToolButton7_Click()
 {
     if (!Risorse->menuAction()->isEnabled())
         return;
-    unraise(7);
+    toolbar->unraise(7);
     mnuAiuto_Click();
 }
 
 void TRmainF::ShToolbar_Click()
 {
-    frToolBar->setVisible(frToolBar->isHidden());
+    toolbar->toggle();
 }
 
 // --- hover looks ------------------------------------------------------------------------
 
-void TRmainF::unraise(int toolButton)
-{
-    SetImageButtonHover(ctx.state.hover, ToolButton[toolButton], QStringLiteral("out"));
-}
-
-void TRmainF::raiseToolButton(int toolButton, std::initializer_list<int> neighbours)
-{
-    for (const int neighbour : neighbours)
-        if (ctx.state.hover.HoverControlName == QStringLiteral("toolbutton%1").arg(neighbour))
-            unraise(toolButton);
-    ctx.state.hover.HoverControlName = QStringLiteral("toolbutton%1").arg(toolButton);
-    SetImageButtonHover(ctx.state.hover, ToolButton[toolButton], QStringLiteral("over"));
-}
-
 void TRmainF::ToolButton1_MouseMove()
 {
-    if (ctx.state.hover.HoverControlName == QLatin1String("ShToolbar"))
-        paintToolbarToggle();
-    raiseToolButton(1, {2});
+    toolbar->raise(1, true);
 }
 
 void TRmainF::ToolButton2_MouseMove()
 {
-    raiseToolButton(2, {1, 3});
+    toolbar->raise(2, false);
 }
 
 void TRmainF::ToolButton3_MouseMove()
 {
-    raiseToolButton(3, {2, 4});
+    toolbar->raise(3, false);
 }
 
 void TRmainF::ToolButton4_MouseMove()
 {
-    raiseToolButton(4, {3, 5});
+    toolbar->raise(4, false);
 }
 
 void TRmainF::ToolButton5_MouseMove()
 {
-    raiseToolButton(5, {4, 6});
+    toolbar->raise(5, false);
 }
 
 void TRmainF::ToolButton6_MouseMove()
 {
-    raiseToolButton(6, {5, 7});
+    toolbar->raise(6, false);
 }
 
 void TRmainF::ToolButton7_MouseMove()
 {
-    raiseToolButton(7, {6});
+    toolbar->raise(7, false);
 }
 
 void TRmainF::ShToolbar_MouseMove()
 {
-    unraise(1);
-    ctx.state.hover.HoverControlName = QStringLiteral("ShToolbar");
-    DrawGradient(ShToolbar, 0, 197, 218, 213, 255, 255, QStringLiteral("ds"), QStringLiteral("d2"));
+    toolbar->handleMouseMove();
 }
 
 void TRmainF::cmdEsci_MouseMove()
@@ -878,7 +850,7 @@ void TRmainF::lblMn_MouseMove()
 void TRmainF::Regolo_MouseMove()
 {
     if (ctx.state.hover.HoverControlName == QLatin1String("toolbutton2")) {
-        unraise(2);
+        toolbar->unraise(2);
         ctx.state.hover.HoverControlName.clear();
     }
 }
@@ -886,11 +858,7 @@ void TRmainF::Regolo_MouseMove()
 void TRmainF::endHoverLook()
 {
     const QString& name = ctx.state.hover.HoverControlName;
-    if (name == QLatin1String("ShToolbar"))
-        paintToolbarToggle();
-    for (int n = 1; n <= 7; ++n)
-        if (name == QStringLiteral("toolbutton%1").arg(n))
-            unraise(n);
+    toolbar->endLook();
     if (name == QLatin1String("cmdesci"))
         SetLabelButtonHover(ctx.state.hover, cmdEscibg, cmdEsci, QStringLiteral("out"), 0xFF0000);
     if (name == QLatin1String("lblmn"))

@@ -7,10 +7,13 @@
 
 #include <array>
 #include <initializer_list>
+#include <optional>
 
 struct AppContext;
+struct WindowState;
 class DesignCanvas;
 class GrandStaff;
+class ImageToolbar;
 class QAction;
 class QComboBox;
 class QFrame;
@@ -43,7 +46,13 @@ public:
 
     // --- menus ---
     void Esci_Click();
+    void Intonazione_Click();
+    void mnuRint_Click();
+    void mnuRac_Click();
+    void mnuRicTo_Click();
+    void mnuRicTasto_Click();
     void mnuMetro_Click();
+    void mnuComposer_Click();
     void mnuPromemoria_Click();
     void mnuMidiTest_Click();
     void Nominote1_Click();
@@ -61,6 +70,8 @@ public:
     void mnuVersione_Click();
 
     // --- toolbar, exit label and hover looks ---
+    void ToolButton1_Click();
+    void ToolButton2_Click();
     void ToolButton3_Click();
     void ToolButton4_Click();
     void ToolButton5_Click();
@@ -131,14 +142,12 @@ private:
     void buildResults();
     void buildAutomaticControls();
     void paintGradients();
+    void showEarTraining(bool WindowState::*request, std::optional<int> helpContext = std::nullopt);
 
     QWidget* noteControl(int k) const;
     void lockForExercise(bool locked);
     void setAnswerButtonsEnabled(bool enabled);
     void showScore(int correct, int answered);
-    void unraise(int toolButton);
-    void raiseToolButton(int toolButton, std::initializer_list<int> neighbours);
-    void paintToolbarToggle();
     void endHoverLook();
     void runAutomaticExercise();
     void SaveLastSettings();
@@ -185,9 +194,7 @@ private:
     QAction* Suono1 = nullptr;
     QAction* mnuNormale = nullptr;
     QAction* mnuAutomatico = nullptr;
-    QFrame* frToolBar = nullptr;
-    std::array<QWidget*, 8> ToolButton{}; // 1..7
-    QWidget* ShToolbar = nullptr;
+    ImageToolbar* toolbar = nullptr;
     QWidget* cmdEscibg = nullptr;
     QLabel* cmdEsci = nullptr;
     QComboBox* difficolt = nullptr;

@@ -1,5 +1,7 @@
 #include "reading/ToolbarPictures.h"
 
+#include "ui/GridPicture.h"
+
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -196,20 +198,7 @@ void Help(QPainter& p)
 
 void PaintToolbarPicture(QPainter& painter, int picture, const QRectF& area)
 {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    const double side = std::min(area.width(), area.height());
-    painter.translate(area.center().x() - side / 2, area.center().y() - side / 2);
-    painter.scale(side / Grid, side / Grid);
-    switch (picture) {
-    case 1: TuningFork(painter); break;
-    case 2: PenOnStaff(painter); break;
-    case 3: Metronome(painter); break;
-    case 4: Book(painter); break;
-    case 5: Keyboard(painter); break;
-    case 6: Clock(painter); break;
-    case 7: Help(painter); break;
-    default: break;
-    }
-    painter.restore();
+    constexpr void (*Pictures[])(QPainter&) = {TuningFork, PenOnStaff, Metronome, Book, Keyboard, Clock, Help};
+    if (picture >= 1 && picture <= int(std::size(Pictures)))
+        PaintOnSquareGrid(painter, area, Grid, Pictures[picture - 1]);
 }

@@ -2,8 +2,6 @@
 
 #include "services/LanguageCatalogue.h"
 
-// The sections of the windows still to be built: the ear-training window, the composer and
-// its floppy copy dialog. Each moves beside its window when the window comes.
-language_catalogue::WindowTexts frmIntoTexts();
-language_catalogue::WindowTexts frmComposerTexts();
+// The section of the window still to be built, the composer's floppy copy dialog. It moves
+// beside its window when the window comes.
 language_catalogue::WindowTexts frmCopyFromATexts();

@@ -55,7 +55,7 @@ void drawRandomNote(AppContext& ctx)
     while (redrawBlack && IsBlackKey(exercises.RandomNoteIndex));
 }
 
-void playRandomNote(AppContext& ctx)
+void playRandomNote(AppContext& ctx, std::optional<double> releaseAt)
 {
     ExerciseState& exercises = ctx.state.exercises;
     if (!exercises.RepeatQuestion)
@@ -75,7 +75,10 @@ void playRandomNote(AppContext& ctx)
         keys->showNoteName(GetNoteName(note, ctx.state.language.EnglishNoteNames));
     }
     if (exercises.PitchReferenceMode == 1) {
-        WaitSeconds(ctx, 0.9);
+        if (releaseAt)
+            ctx.clock.sleepUntil(*releaseAt);
+        else
+            WaitSeconds(ctx, 0.9);
         ctx.midi.NoteOff(ExerciseChannel, note);
         if (keys && keys->answerShown())
             keys->sw(note, 0);
@@ -84,14 +87,14 @@ void playRandomNote(AppContext& ctx)
 
 } // namespace
 
-void PlayExerciseNote(AppContext& ctx, int code)
+void PlayExerciseNote(AppContext& ctx, int code, std::optional<double> releaseAt)
 {
     if (code == -1) {
         releaseLastNote(ctx);
         return;
     }
     if (code < -1) {
-        playRandomNote(ctx);
+        playRandomNote(ctx, releaseAt);
         return;
     }
     if (ctx.state.exercises.LastExerciseNoteCode >= 0)

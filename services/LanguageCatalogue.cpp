@@ -199,13 +199,32 @@ std::optional<QString> captionOf(QObject* control)
     return std::nullopt;
 }
 
-std::optional<QString> mainWindowCaption(const QString& control)
+QWidget* mainWindow()
 {
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (top->objectName() == QLatin1String("TRmainF"))
-            return captionOf(findControl(top, control));
+            return top;
     }
-    return std::nullopt;
+    return nullptr;
+}
+
+std::optional<QString> mainWindowCaption(const QString& control)
+{
+    QWidget* window = mainWindow();
+    if (!window)
+        return std::nullopt;
+    return captionOf(findControl(window, control));
+}
+
+std::optional<QString> mainWindowToolTip(const QString& control)
+{
+    QWidget* window = mainWindow();
+    if (!window)
+        return std::nullopt;
+    const auto* found = qobject_cast<QWidget*>(findControl(window, control));
+    if (!found)
+        return std::nullopt;
+    return found->toolTip();
 }
 
 QObject* findControl(QWidget* window, const QString& name)

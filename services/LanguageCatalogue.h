@@ -74,8 +74,12 @@ void addControls(Ids& ids, int first, std::initializer_list<const char*> names,
 
 // The caption a control shows; no value for a control that has none.
 std::optional<QString> captionOf(QObject* control);
-// A caption of the main window as it reads now; the main window loads first and stays open.
+// The main window, which loads first and stays open; none before it exists.
+QWidget* mainWindow();
+// A caption of the main window as it reads now.
 std::optional<QString> mainWindowCaption(const QString& control);
+// A tooltip of the main window as it reads now.
+std::optional<QString> mainWindowToolTip(const QString& control);
 QObject* findControl(QWidget* window, const QString& name);
 
 } // namespace language_catalogue

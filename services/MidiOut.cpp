@@ -4,6 +4,16 @@
 #include "platform/Dialogs.h"
 #include "platform/MidiDevices.h"
 
+namespace {
+
+// Note-on status bytes, for channels numbered 1..16.
+constexpr int noteOnStatus(int channel)
+{
+    return 0x8F + channel;
+}
+
+} // namespace
+
 MidiOut::MidiOut(MidiOutputState& output, Dialogs& dialogs, MidiDevices& devices)
     : output(output)
     , dialogs(dialogs)
@@ -53,12 +63,12 @@ void MidiOut::SendShortMsg(int status, int data1, int data2)
 
 void MidiOut::NoteOn(int channel, int note, int velocity)
 {
-    SendShortMsg(0x8F + channel, note, velocity);
+    SendShortMsg(noteOnStatus(channel), note, velocity);
 }
 
 void MidiOut::NoteOff(int channel, int note)
 {
-    SendShortMsg(0x8F + channel, note, 0);
+    SendShortMsg(noteOnStatus(channel), note, 0);
 }
 
 void MidiOut::ProgramChange(int program, int channel)
@@ -79,6 +89,12 @@ int MidiOut::ResetOutput()
         return midi_result::InvalidHandle;
     port->reset();
     return midi_result::Ok;
+}
+
+int MidiOut::NoteOnQuietly(int channel, int note, int velocity)
+{
+    output.LastShortMsgResult = send(noteOnStatus(channel), note, velocity);
+    return output.LastShortMsgResult;
 }
 
 bool MidiOut::isOpen() const

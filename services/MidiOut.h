@@ -32,8 +32,13 @@ public:
 
     MidiDevices& devices() { return midiDevices; }
 
-private:
+    // Whether an output is open to send to.
     bool isOpen() const;
+    // A note-on (velocity 0 releases) sent without a box; the result is the device's code,
+    // for a caller that tells the user of a refusal once rather than at every message.
+    int NoteOnQuietly(int channel, int note, int velocity);
+
+private:
     int send(int status, int data1, int data2);
 
     MidiOutputState& output;

@@ -45,26 +45,33 @@ bool SettingsStore::exists() const
 
 QString SettingsStore::ReadRegString(const QString& name)
 {
-    if (!QFileInfo(path).isFile()) {
-        reportReadError("Error1 Opening key: ", NotFound);
-        return {};
-    }
+    return readValue(name, true);
+}
+
+QString SettingsStore::ReadOptionalString(const QString& name)
+{
+    return readValue(name, false);
+}
+
+QString SettingsStore::readValue(const QString& name, bool reportFailure)
+{
+    const auto fail = [&](const char* prefix, int code) {
+        if (reportFailure)
+            reportReadError(prefix, code);
+        return QString();
+    };
+    if (!QFileInfo(path).isFile())
+        return fail("Error1 Opening key: ", NotFound);
     // Read and parsed afresh at every call: nothing of an earlier read is kept.
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        reportReadError("Error1 Opening key: ", AccessDenied);
-        return {};
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return fail("Error1 Opening key: ", AccessDenied);
     const auto values = ini_text::ReadGeneralValues(file.readAll());
-    if (!values) {
-        reportReadError("Error3 Querying key: ", InvalidData);
-        return {};
-    }
+    if (!values)
+        return fail("Error3 Querying key: ", InvalidData);
     const auto value = values->constFind(name);
-    if (value == values->cend()) {
-        reportReadError("Error2 Querying key: ", NotFound);
-        return {};
-    }
+    if (value == values->cend())
+        return fail("Error2 Querying key: ", NotFound);
     QString text = *value;
     const qsizetype nul = text.indexOf(QChar(u'\0'));
     if (nul >= 0)

@@ -14,6 +14,8 @@ public:
 
     // The value's text, cut before its first NUL; "" after a failure, which is shown first.
     QString ReadRegString(const QString& name);
+    // A value the user may add by hand: "" when it or the file is missing or unreadable, with no box.
+    QString ReadOptionalString(const QString& name);
     // Stores the value; does nothing, silently, when the file is missing or cannot be written.
     void WriteRegString(const QString& name, const QString& text);
 
@@ -25,6 +27,7 @@ public:
     static QString defaultFilePath();
 
 private:
+    QString readValue(const QString& name, bool reportFailure);
     void reportReadError(const char* prefix, int code);
 
     QString path;

@@ -54,13 +54,36 @@ void OnMouseMove(QWidget* widget, std::function<void()> handler)
     });
 }
 
-void OnMouseDown(QWidget* widget, std::function<void(int, int, QPointF)> handler)
+namespace {
+
+void OnMouseButton(QWidget* widget, QEvent::Type type, std::function<void(int, int, QPointF)> handler)
 {
-    new Handler(widget, [handler = std::move(handler)](QEvent* event) {
-        if (event->type() == QEvent::MouseButtonPress) {
+    new Handler(widget, [type, handler = std::move(handler)](QEvent* event) {
+        if (event->type() == type) {
             const auto* mouse = static_cast<QMouseEvent*>(event);
             handler(ButtonCode(mouse->button()), ShiftState(mouse->modifiers()), mouse->position());
         }
+    });
+}
+
+} // namespace
+
+void OnMouseDown(QWidget* widget, std::function<void(int, int, QPointF)> handler)
+{
+    OnMouseButton(widget, QEvent::MouseButtonPress, std::move(handler));
+}
+
+void OnMouseUp(QWidget* widget, std::function<void(int, int, QPointF)> handler)
+{
+    OnMouseButton(widget, QEvent::MouseButtonRelease, std::move(handler));
+}
+
+void OnDoubleClick(QWidget* widget, std::function<void()> handler)
+{
+    new Handler(widget, [handler = std::move(handler)](QEvent* event) {
+        if (event->type() == QEvent::MouseButtonDblClick
+            && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            handler();
     });
 }
 

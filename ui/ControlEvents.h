@@ -17,4 +17,10 @@ void OnMouseMove(QWidget* widget, std::function<void()> handler);
 // (1 Shift, 2 Ctrl, 4 Alt) and the position in the widget's pixels.
 void OnMouseDown(QWidget* widget, std::function<void(int button, int shift, QPointF position)> handler);
 
+// A button let go of after a press over the widget, with the same arguments as a press.
+void OnMouseUp(QWidget* widget, std::function<void(int button, int shift, QPointF position)> handler);
+
+// A double click of the left button over the widget.
+void OnDoubleClick(QWidget* widget, std::function<void()> handler);
+
 } // namespace control_events

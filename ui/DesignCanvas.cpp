@@ -5,6 +5,7 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -78,6 +79,17 @@ void DesignCanvas::setDesignRect(QWidget* child, const QRectF& rect)
 void DesignCanvas::moveBy(QWidget* child, double dx, double dy)
 {
     setDesignRect(child, designRect(child).translated(dx, dy));
+}
+
+void DesignCanvas::setDesignFont(QWidget* child, const QFont& font)
+{
+    const auto it = placements.find(child);
+    if (it == placements.end())
+        return;
+    child->setFont(font);
+    it->fontPointSize = font.pointSizeF();
+    it->fontPixelSize = font.pixelSize();
+    applyFont(child, *it);
 }
 
 double DesignCanvas::zoom() const
@@ -183,4 +195,14 @@ void DesignCanvas::applyFont(QWidget* child, const Placement& placement)
         font.setPixelSize(std::max(1, qRound(placement.fontPixelSize * zoom())));
     if (font != child->font())
         child->setFont(font);
+}
+
+void ResizeToDesignSize(QWidget* window)
+{
+    window->resize(window->sizeHint());
+    if (const QScreen* screen = window->screen()) {
+        const QRect available = screen->availableGeometry();
+        window->resize(window->size().boundedTo(available.size()));
+        window->move(available.center() - window->rect().center());
+    }
 }

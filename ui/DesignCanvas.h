@@ -31,6 +31,8 @@ public:
     QRectF designRect(const QWidget* child) const;
     void setDesignRect(QWidget* child, const QRectF& rect);
     void moveBy(QWidget* child, double dx, double dy);
+    // Gives a placed control a new font at the design size; it scales with the layout.
+    void setDesignFont(QWidget* child, const QFont& font);
 
     // Between the design area's twips and this widget's pixels.
     QPointF twipsToPixels(QPointF twips) const;
@@ -62,3 +64,7 @@ private:
     QSizeF designSize;
     QHash<const QWidget*, Placement> placements;
 };
+
+// Gives a window its design size where the screen has room for it, centred on the screen; the
+// layout scales to whatever size it gets.
+void ResizeToDesignSize(QWidget* window);

@@ -12,7 +12,7 @@ BenchContext::BenchContext(QApplication& app)
     , midi(state.midi, dialogs, recorder)
     , keys(&app)
     , ctx{state, clock, dialogs, settings, help, wave, QApplication::applicationDirPath() + QLatin1Char('/'), midi,
-          random, keys, ProgramCatalogue()}
+          random, keys, ProgramCatalogue(), drives}
 {
 }
 

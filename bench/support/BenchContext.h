@@ -4,6 +4,7 @@
 #include "core/ProgramState.h"
 #include "platform/KeyTracker.h"
 #include "platform/desktop/HelpWindow.h"
+#include "platform/desktop/MountedVolumes.h"
 #include "platform/desktop/QtDialogs.h"
 #include "platform/desktop/RealClock.h"
 #include "platform/desktop/SdlWavePlayer.h"
@@ -32,6 +33,7 @@ struct BenchContext {
     MidiOut midi;
     RandomGenerator random;
     KeyTracker keys;
+    MountedVolumes drives;
     AppContext ctx;
 };
 

@@ -35,10 +35,13 @@ int writeAll(FileSystem& fileSystem, int handle, const QByteArray& bytes)
     return 0;
 }
 
-// Writes, flushes and closes the temporary file; closes it whatever failed.
-int fillTemporary(FileSystem& fileSystem, int handle, const QByteArray& bytes)
+// Writes, flushes and closes the temporary file; closes it whatever failed. A file that takes the
+// place of another gets its permissions.
+int fillTemporary(FileSystem& fileSystem, int handle, const QByteArray& bytes, const PathStatus& target)
 {
     int error = writeAll(fileSystem, handle, bytes);
+    if (!error && target.kind == PathStatus::File)
+        error = fileSystem.setPermissions(handle, target.permissions);
     if (!error)
         error = fileSystem.flush(handle);
     const int closeError = fileSystem.close(handle);
@@ -54,6 +57,17 @@ FileError FileErrorOf(int number)
 
 std::optional<FileError> ReplaceFile(const QString& path, const QByteArray& bytes, FileSystem& fileSystem)
 {
+    // The rename would replace a file this user may not write, or a folder's name it cannot take:
+    // refuse as a plain write would.
+    PathStatus target;
+    if (const int error = fileSystem.status(path, target))
+        return FileErrorOf(error);
+    if (target.kind == PathStatus::Folder)
+        return FileErrorOf(EISDIR);
+    if (target.kind != PathStatus::Missing) {
+        if (const int error = fileSystem.checkWritable(path))
+            return FileErrorOf(error);
+    }
     QString temporary;
     int handle = -1;
     int error = EEXIST;
@@ -63,7 +77,7 @@ std::optional<FileError> ReplaceFile(const QString& path, const QByteArray& byte
     }
     if (error)
         return FileErrorOf(error);
-    error = fillTemporary(fileSystem, handle, bytes);
+    error = fillTemporary(fileSystem, handle, bytes, target);
     if (!error)
         error = fileSystem.rename(temporary, path);
     if (error) {

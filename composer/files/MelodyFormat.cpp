@@ -213,6 +213,11 @@ Melody readMelody(LineReader& reader)
 
 } // namespace
 
+QString BuildBookmarkLine(const QStringList& items)
+{
+    return JoinItems(items);
+}
+
 std::optional<QByteArray> MelodyBytes(const Melody& melody)
 {
     const Voice& soprano = melody.voices[Soprano];
@@ -226,7 +231,7 @@ std::optional<QByteArray> MelodyBytes(const Melody& melody)
         lines.append(paddedNumber(sopranoProgram));
     }
     if (!melody.bookmarks.isEmpty())
-        lines.append(JoinItems(melody.bookmarks));
+        lines.append(BuildBookmarkLine(melody.bookmarks));
     for (const VoiceIndex voice : {Contralto, Tenore, Basso}) {
         const Voice& lists = melody.voices[voice];
         if (lists.isEmpty())

@@ -13,6 +13,9 @@
 // followed by ";", when there are any; then for each lower voice that holds elements a header
 // ("contralto;16") and its three lists.
 
+// The bookmark line: every item followed by ";".
+QString BuildBookmarkLine(const QStringList& items);
+
 // The file's bytes; none when a bookmark name holds a character the code page lacks.
 std::optional<QByteArray> MelodyBytes(const Melody& melody);
 

@@ -1,6 +1,6 @@
 #include "composer/model/DurationText.h"
 
-#include <QRegularExpression>
+#include "composer/model/TypedNumber.h"
 
 #include <charconv>
 #include <cmath>
@@ -51,16 +51,5 @@ QString DurationText(double quarters, const QLocale& locale)
 
 std::optional<double> ReadDuration(QStringView text)
 {
-    static const QRegularExpression Number(
-        QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)([eE][+-]?\\d+)?$"));
-    if (!Number.match(text).hasMatch())
-        return std::nullopt;
-    std::string plain = text.toString().replace(u',', u'.').toStdString();
-    if (plain.front() == '+')
-        plain.erase(0, 1);
-    double value = 0;
-    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-    if (error != std::errc() || end != plain.data() + plain.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+    return ReadNumberText(text);
 }

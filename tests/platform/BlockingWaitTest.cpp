@@ -27,7 +27,7 @@ struct WaitContext {
         : clock(realClock ? static_cast<Clock&>(real) : t.clock)
         , midiDevices(realClock ? realRecorder : t.midiDevices)
         , ctx{t.state, clock, t.dialogs, t.settings, t.help, t.wave, t.ctx.programFolder,
-              realClock ? realMidi : t.midi, t.random, t.keys, t.ctx.catalogue}
+              realClock ? realMidi : t.midi, t.random, t.keys, t.ctx.catalogue, t.drives}
         , realClock(realClock)
     {
     }

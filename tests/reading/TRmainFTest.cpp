@@ -408,4 +408,42 @@ TEST_F(MainWindowTest, MenusAndImagesOpenTheOtherWindowsModally)
         EXPECT_EQ(ModalWindowOpenedBy(open), QString::fromLatin1(window));
 }
 
+// Each ear-training item asks for its exercise and, for three of them, its help topic; the
+// window it opens clears the request when it closes.
+TEST_F(MainWindowTest, EarTrainingItemsOpenTheEarTrainingWindowForTheirExercise)
+{
+    window->show();
+    struct Item {
+        std::function<void()> open;
+        bool WindowState::*request;
+        int helpContext;
+    };
+    const auto item = [this](const char* name) {
+        return [this, name] { control<QAction>(QString::fromLatin1(name))->trigger(); };
+    };
+    const Item items[] = {
+        {item("Intonazione"), &WindowState::PitchExerciseSelected, 3},
+        {[this] { QTest::mouseClick(control(QStringLiteral("ToolButton1")), Qt::LeftButton); },
+            &WindowState::PitchExerciseSelected, 3},
+        {item("mnuRint"), &WindowState::IntervalExerciseSelected, 5},
+        {item("mnuRac"), &WindowState::ChordExerciseSelected, 7},
+        {item("mnuRicTo"), &WindowState::TonalityExerciseSelected, 99},
+        {item("mnuRicTasto"), &WindowState::KeyExerciseSelected, 99},
+    };
+    for (const Item& each : items) {
+        t.state.windows.EarTrainingHelpContext = 99;
+        bool requested = false;
+        int helpContext = 0;
+        QTimer::singleShot(0, [&] {
+            requested = t.state.windows.*each.request;
+            helpContext = t.state.windows.EarTrainingHelpContext;
+        });
+        EXPECT_EQ(ModalWindowOpenedBy(each.open), QStringLiteral("frmInto"));
+        EXPECT_TRUE(requested);
+        EXPECT_EQ(helpContext, each.helpContext);
+        EXPECT_FALSE(t.state.windows.*each.request);
+        EXPECT_FALSE(t.state.windows.EarTrainingOpen);
+    }
+}
+
 } // namespace

@@ -231,6 +231,24 @@ INSTANTIATE_TEST_SUITE_P(Modes, ExerciseNoteHookTest,
         HookCase{"HiddenReference", true, false, 1, {}, 0.9},
         HookCase{"NoEarTrainingWindow", false, true, 1, {}, 0.9}));
 
+// A timed sequence hands over its own deadline, so the release does not drift with the work
+// done before the note sounded.
+TEST_F(ExerciseNotesTest, AReferenceModeNoteIsReleasedAtTheDeadlineGiven)
+{
+    t.state.exercises.PitchReferenceMode = 1;
+    t.state.exercises.LastExerciseNoteCode = -1;
+    setRange(33, 33);
+    t.clock.advance(1.31);
+
+    PlayExerciseNote(t.ctx, -2, 2.2);
+
+    const auto sent = t.midiDevices.messages();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_DOUBLE_EQ(sent[0].time, 1.31);
+    EXPECT_EQ(Sent(sent[1].status(), sent[1].data1(), sent[1].data2()), Sent(On1, 69, 0));
+    EXPECT_DOUBLE_EQ(sent[1].time, 2.2);
+}
+
 TEST(WaitSeconds, WaitsOnlyForLengthsStrictlyBetweenZeroAndTen)
 {
     const std::pair<double, double> cases[] = {{0.0, 0.0}, {-1.0, 0.0}, {10.0, 0.0}, {25.0, 0.0},

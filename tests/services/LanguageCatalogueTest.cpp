@@ -1,9 +1,11 @@
 #include "app/ProgramCatalogue.h"
 #include "app/Startup.h"
+#include "composer/frmComposer.h"
 #include "dialogs/AboutText.h"
 #include "dialogs/frmAbout.h"
 #include "dialogs/frmMidiTest.h"
 #include "dialogs/frmOptions.h"
+#include "eartraining/frmInto.h"
 #include "metronome/frmConfMetro.h"
 #include "reading/TRmainF.h"
 #include "services/LanguageCatalogue.h"
@@ -396,6 +398,8 @@ TEST_P(LanguageTableFileTest, RealWindowsHoldEveryTargetOfTheirIds)
     real["frmmiditest"] = std::make_unique<frmMidiTest>(t.ctx);
     real["frmabout"] = std::make_unique<frmAbout>(t.ctx);
     real["frmoptions"] = std::make_unique<frmOptions>(t.ctx);
+    real["frmcomposer"] = std::make_unique<frmComposer>(t.ctx);
+    real["frminto"] = std::make_unique<frmInto>(t.ctx);
 
     for (const WindowTexts& texts : catalogue()) {
         if (!real.count(texts.key))

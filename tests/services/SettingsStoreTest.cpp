@@ -20,6 +20,16 @@ TEST_F(SettingsStoreTest, ReadFailuresShowTheirBoxAndGiveEmptyText)
         QStringList({"Error1 Opening key: 2", "Error2 Querying key: 2"}));
 }
 
+TEST_F(SettingsStoreTest, AnOptionalValueReadsQuietly)
+{
+    EXPECT_EQ(t.settings.ReadOptionalString("FloppyFolder"), "");
+    t.writeSettings({{"Language", "it"}});
+    EXPECT_EQ(t.settings.ReadOptionalString("FloppyFolder"), "");
+    t.writeSettings({{"FloppyFolder", "/media/floppy/"}});
+    EXPECT_EQ(t.settings.ReadOptionalString("FloppyFolder"), "/media/floppy/");
+    EXPECT_TRUE(t.dialogs.shown().empty());
+}
+
 TEST_F(SettingsStoreTest, ValuesReadAsStoredTextCutAtTheFirstNul)
 {
     t.writeSettings({{"Empty", ""}, {"Nul", QString("a") + QChar(0) + "b"},

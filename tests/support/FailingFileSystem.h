@@ -2,11 +2,16 @@
 
 #include "composer/files/FileSystem.h"
 
+#include <algorithm>
+
 // The real file system, except that one chosen operation fails with a chosen errno, and writes
 // may be cut into small pieces as a busy disk cuts them.
 class FailingFileSystem final : public FileSystem {
 public:
-    enum Operation { None, CreateNew, Write, Flush, Close, Rename, ReadAll };
+    enum Operation {
+        None, CreateNew, Write, SetPermissions, Flush, Close, Rename, Remove, ReadAll, Status,
+        CheckWritable, ListFolder, MakeFolder, RemoveFolder
+    };
 
     Operation failing = None;
     int error = 0;
@@ -22,6 +27,10 @@ public:
             return error;
         return real().write(handle, data, largestWrite > 0 ? std::min(size, largestWrite) : size, written);
     }
+    int setPermissions(int handle, unsigned permissions) override
+    {
+        return failing == SetPermissions ? error : real().setPermissions(handle, permissions);
+    }
     int flush(int handle) override { return failing == Flush ? error : real().flush(handle); }
     int close(int handle) override
     {
@@ -32,10 +41,30 @@ public:
     {
         return failing == Rename ? error : real().rename(from, to);
     }
-    int remove(const QString& path) override { return real().remove(path); }
+    int remove(const QString& path) override { return failing == Remove ? error : real().remove(path); }
     int readAll(const QString& path, QByteArray& bytes) override
     {
         return failing == ReadAll ? error : real().readAll(path, bytes);
+    }
+    int status(const QString& path, PathStatus& status) override
+    {
+        return failing == Status ? error : real().status(path, status);
+    }
+    int checkWritable(const QString& path) override
+    {
+        return failing == CheckWritable ? error : real().checkWritable(path);
+    }
+    int listFolder(const QString& path, QList<FolderEntry>& entries) override
+    {
+        return failing == ListFolder ? error : real().listFolder(path, entries);
+    }
+    int makeFolder(const QString& path) override
+    {
+        return failing == MakeFolder ? error : real().makeFolder(path);
+    }
+    int removeFolder(const QString& path) override
+    {
+        return failing == RemoveFolder ? error : real().removeFolder(path);
     }
 
 private:

@@ -41,9 +41,5 @@ void MainWindowFixture::choosePreset(int item)
 
 std::vector<std::tuple<double, int, int>> MainWindowFixture::channelOneNotes() const
 {
-    std::vector<std::tuple<double, int, int>> notes;
-    for (const auto& message : t.midiDevices.messages())
-        if (message.status() == 0x90)
-            notes.emplace_back(message.time, message.data1(), message.data2());
-    return notes;
+    return t.channelOneNotes();
 }

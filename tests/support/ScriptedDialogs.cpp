@@ -17,10 +17,9 @@ bool ScriptedDialogs::askYesNo(const QString& text)
 
 QString ScriptedDialogs::input(const QString& prompt, const QString& title, const QString& proposed)
 {
-    boxes.push_back({Shown::Input, prompt, title});
+    boxes.push_back({Shown::Input, prompt, title, proposed});
     if (inputAnswers.empty())
         return {};
-    (void)proposed;
     const QString answer = inputAnswers.front();
     inputAnswers.pop_front();
     return answer;

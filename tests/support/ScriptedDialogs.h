@@ -15,6 +15,7 @@ public:
         enum Kind { Message, Question, Input } kind;
         QString text;
         QString title;
+        QString proposed; // an input box's default answer
     };
 
     void message(const QString& text) override;

@@ -11,7 +11,7 @@ TestContext::TestContext()
     , midi(state.midi, dialogs, midiDevices)
     , keys(QCoreApplication::instance())
     , ctx{state, clock, dialogs, settings, help, wave,
-          QCoreApplication::applicationDirPath() + QLatin1Char('/'), midi, random, keys, ProgramCatalogue()}
+          QCoreApplication::applicationDirPath() + QLatin1Char('/'), midi, random, keys, ProgramCatalogue(), drives}
 {
 }
 
@@ -19,4 +19,13 @@ void TestContext::writeSettings(const QMap<QString, QString>& values)
 {
     QFile::remove(settingsPath());
     settings.createWithDefaults(values);
+}
+
+std::vector<std::tuple<double, int, int>> TestContext::channelOneNotes() const
+{
+    std::vector<std::tuple<double, int, int>> notes;
+    for (const auto& message : midiDevices.messages())
+        if (message.status() == 0x90)
+            notes.emplace_back(message.time, message.data1(), message.data2());
+    return notes;
 }

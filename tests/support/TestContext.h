@@ -3,6 +3,7 @@
 #include "core/AppContext.h"
 #include "core/ProgramState.h"
 #include "platform/KeyTracker.h"
+#include "platform/virtual/FakeDrives.h"
 #include "platform/virtual/MidiRecorder.h"
 #include "platform/virtual/VirtualClock.h"
 #include "services/MidiOut.h"
@@ -14,10 +15,13 @@
 
 #include <QTemporaryDir>
 
+#include <tuple>
+#include <vector>
+
 // A full set of fake services for driving windows and services in tests: virtual time,
 // scripted boxes, recorded help requests and sounds, a settings file in a temporary folder,
-// the built data files as the program folder, and MIDI devices that record what is sent
-// with its virtual time.
+// the built data files as the program folder, MIDI devices that record what is sent
+// with its virtual time, and no mounted volumes until a test adds them.
 struct TestContext {
     TestContext();
 
@@ -36,5 +40,9 @@ struct TestContext {
     RecordingHelpViewer help;
     RecordingWavePlayer wave;
     KeyTracker keys;
+    FakeDrives drives;
     AppContext ctx;
+
+    // The note messages sent on channel 1: time, note and velocity (0 releases).
+    std::vector<std::tuple<double, int, int>> channelOneNotes() const;
 };

@@ -62,6 +62,16 @@ INSTANTIATE_TEST_SUITE_P(Sizes, DesignCanvasZoomTest,
         // taller than the design: margins above and below
         ZoomCase{{150, 400}, 0.5, {50, 175, 50, 50}, {5, 10, 20, 15}}));
 
+TEST_F(DesignCanvasTest, AFontGivenAfterPlacingScalesFromItsOwnSize)
+{
+    QFont bigger = label->font();
+    bigger.setPointSizeF(16);
+    canvas.setDesignFont(label, bigger);
+    EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 16);
+    canvas.resize(600, 400);
+    EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 32);
+}
+
 TEST_F(DesignCanvasTest, MovingAControlCarriesWhatItHolds)
 {
     canvas.resize(600, 400);

@@ -1,10 +1,12 @@
 #include "composer/files/MelodyFiles.h"
 
 #include "support/FailingFileSystem.h"
+#include "support/MelodyFixtures.h"
 #include "support/QStringPrinter.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -16,11 +18,7 @@ namespace {
 
 Melody melody(const char* notes)
 {
-    Melody m;
-    m.voices[Soprano] = Voice{notes, "1;", "n;"};
-    SplitVoiceStrings(m.voices[Soprano]);
-    m.programs[Soprano] = 16;
-    return m;
+    return SopranoMelody(notes, 16);
 }
 
 class MelodyFilesTest : public testing::Test {
@@ -68,6 +66,7 @@ TEST_F(MelodyFilesTest, AFailedSaveLeavesTheOldFileWhole)
         {FailingFileSystem::CreateNew, EACCES},
         {FailingFileSystem::Write, ENOSPC},
         {FailingFileSystem::Write, EDQUOT},
+        {FailingFileSystem::SetPermissions, EPERM},
         {FailingFileSystem::Flush, EIO},
         {FailingFileSystem::Close, EIO},
         {FailingFileSystem::Rename, EXDEV},
@@ -85,6 +84,32 @@ TEST_F(MelodyFilesTest, AFailedSaveLeavesTheOldFileWhole)
         EXPECT_EQ(contents(), old) << c.operation;
         EXPECT_EQ(entries(), QStringList{"tune.mel"}) << c.operation;
     }
+}
+
+TEST_F(MelodyFilesTest, AReadOnlyTargetIsRefusedAsAPlainWriteWouldBe)
+{
+    ASSERT_EQ(SaveMelodyFile(path(), melody("60;"), fileSystem), std::nullopt);
+    const QByteArray old = contents();
+    // The test may run as root, whom no permission bit stops: the check itself answers.
+    fileSystem.failing = FailingFileSystem::CheckWritable;
+    fileSystem.error = EACCES;
+    EXPECT_EQ(SaveMelodyFile(path(), melody("72;"), fileSystem), FileErrorOf(EACCES));
+    EXPECT_EQ(contents(), old);
+    EXPECT_EQ(entries(), QStringList{"tune.mel"});
+}
+
+TEST_F(MelodyFilesTest, AReplacedFileKeepsItsPermissionsAndAFolderIsNotReplaced)
+{
+    ASSERT_EQ(SaveMelodyFile(path(), melody("60;"), fileSystem), std::nullopt);
+    const QFileDevice::Permissions chosen = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(path(), chosen));
+    ASSERT_EQ(SaveMelodyFile(path(), melody("72;"), fileSystem), std::nullopt);
+    // The bits for owner, group and others; Qt adds the current user's on top.
+    EXPECT_EQ(QFile::permissions(path()) & QFileDevice::Permissions(0x7077), chosen);
+
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("dir.mel")));
+    EXPECT_EQ(SaveMelodyFile(path("dir.mel"), melody("72;"), fileSystem), FileErrorOf(EISDIR));
+    EXPECT_TRUE(QFileInfo(path("dir.mel")).isDir());
 }
 
 TEST_F(MelodyFilesTest, SavingIntoAMissingFolderIsReported)

@@ -2,6 +2,10 @@
 
 #include "support/MelodyFixtures.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -75,8 +79,17 @@ TEST(MelodyFuzzTest, MutantsAreReadOrReportedAndWhatIsReadRoundTrips)
     std::mt19937 random(20240611);
     int accepted = 0;
     int damaged = 0;
-    for (const char* name : {"four-voices.mel", "soprano-lf.mel", "blocks-any-order.mel"}) {
-        const QByteArray original = MelodyFixture(name);
+    QList<std::pair<std::string, QByteArray>> seeds;
+    for (const char* name : {"four-voices.mel", "soprano-lf.mel", "blocks-any-order.mel"})
+        seeds.append({name, MelodyFixture(name)});
+    const QDir demos(QCoreApplication::applicationDirPath() + QStringLiteral("/Melodie/Demo"));
+    for (const QString& demo : demos.entryList({QStringLiteral("*.mel")}, QDir::Files, QDir::Name)) {
+        QFile file(demos.filePath(demo));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        seeds.append({demo.toStdString(), file.readAll()});
+    }
+    ASSERT_GT(seeds.size(), 3);
+    for (const auto& [name, original] : seeds) {
         for (int i = 0; i < 2000; ++i) {
             QByteArray bytes = original;
             for (int changes = 1 + i % 3; changes > 0; --changes)

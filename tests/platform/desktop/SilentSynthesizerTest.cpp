@@ -75,7 +75,7 @@ struct SilentSynthesizerTest : ::testing::Test {
     SystemMidiDevices synth{{generalMidiSoundfonts(), {QStringLiteral("no-such-driver")}}};
     PassingRecorder devices{synth};
     MidiOut midi{t.state.midi, t.dialogs, devices};
-    AppContext ctx{t.state, t.clock, t.dialogs, t.settings, t.help, t.wave, t.ctx.programFolder, midi, t.random, t.keys, t.ctx.catalogue};
+    AppContext ctx{t.state, t.clock, t.dialogs, t.settings, t.help, t.wave, t.ctx.programFolder, midi, t.random, t.keys, t.ctx.catalogue, t.drives};
 };
 
 TEST_F(SilentSynthesizerTest, NoteReadingAndMetronomeRunSilentlyAfterOneNotice)

@@ -1,0 +1,179 @@
+#include "ComposerFixture.h"
+
+#include "core/ProgramState.h"
+#include "support/TestFiles.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QListWidget>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+#include <map>
+
+namespace {
+
+struct ComposerFilesTest : ComposerFixture {
+    ComposerFilesTest()
+    {
+        t.state.language.Texts.MsgMelodyFileDamaged = QStringLiteral("File danneggiato");
+        t.state.language.Texts.SaveAsPrompt = QStringLiteral("Nome:");
+        // Item 0 of the bookmarks is rebuilt in the language in use when the soprano is read.
+        t.state.language.Texts.WholePieceBookmarkName = QStringLiteral(" Intero brano");
+    }
+
+    QListWidget* list() const { return control<QListWidget>(QStringLiteral("List1")); }
+    void open(const QString& entry)
+    {
+        const QList<QListWidgetItem*> found = list()->findItems(entry, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << entry.toStdString();
+        list()->setCurrentItem(found.first());
+        window->cmdEseguiFile_Click();
+    }
+    void openDemo(const QString& name)
+    {
+        window->mnuApri_Click();
+        window->cmdD_Click();
+        open(name);
+    }
+    // Program changes as (channel, program).
+    std::vector<std::pair<int, int>> programChanges() const
+    {
+        std::vector<std::pair<int, int>> found;
+        for (const Event& e : messages()) {
+            if ((e.status() & 0xF0) == 0xC0)
+                found.emplace_back(e.status() & 0x0F, e.data1());
+        }
+        return found;
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(ComposerFilesTest, TheFileMenuHoldsItsItemsInOrder)
+{
+    QStringList names;
+    for (const QAction* action : control<QMenu>(QStringLiteral("file"))->actions())
+        names.append(action->isSeparator() ? QStringLiteral("-") : action->objectName());
+    EXPECT_EQ(names, QStringList({"mnuApri", "mnuSalva", "mnuSaveAs", "-", "mnuSalvaA", "mnuCopyFromA", "-",
+                         "mnuChiudi"}));
+}
+
+TEST_F(ComposerFilesTest, OpeningTheChoraleTakesOverEveryVoiceUnmodifiedAndNamed)
+{
+    openDemo(QStringLiteral("Corale Old Hundredth"));
+    EXPECT_TRUE(t.dialogs.shown().empty());
+    EXPECT_EQ(window->Nf, "Corale Old Hundredth");
+    EXPECT_EQ(text(QStringLiteral("lblNome")), "Corale Old Hundredth");
+    EXPECT_FALSE(modified());
+    EXPECT_FALSE(window->LoadingMelody);
+    for (const VoiceIndex v : {Soprano, Contralto, Tenore, Basso})
+        EXPECT_FALSE(voice(v).isEmpty()) << v;
+    EXPECT_EQ(voice(Soprano).NoteCount(), 32);
+    EXPECT_EQ(text(QStringLiteral("lblNt")), "32");
+    EXPECT_EQ(text(QStringLiteral("lblNini")), "1");
+    EXPECT_EQ(text(QStringLiteral("lblNfine")), "32");
+    EXPECT_EQ(text(QStringLiteral("lblNfineT")), "33");
+    EXPECT_EQ(control<QScrollBar>(QStringLiteral("Slider1"))->value(), 72);
+    EXPECT_EQ(programChanges(), (std::vector<std::pair<int, int>>{{0, 52}, {1, 53}, {2, 57}, {3, 58}}));
+    EXPECT_EQ(text(QStringLiteral("lblInstr(3)")), "58-Tuba");
+    EXPECT_EQ(control<QListWidget>(QStringLiteral("lstBookMark"))->count(), 3);
+    EXPECT_FALSE(control(QStringLiteral("frBookMark"))->isHidden());
+    EXPECT_EQ(window->score.VoceAtt, Soprano);
+
+    // Saved again elsewhere, the file comes out byte for byte.
+    t.state.folders.MelodyFolder = folder.path() + u'/';
+    t.dialogs.answerInput(QStringLiteral("copia"));
+    window->mnuSaveAs_Click();
+    EXPECT_EQ(ReadTestFile(folder.path() + "/copia.mel"),
+        ReadTestFile(t.ctx.programPath(QStringLiteral("Melodie/Demo/Corale Old Hundredth.mel"))));
+    EXPECT_EQ(text(QStringLiteral("lblNome")), "Salvato: copia");
+}
+
+TEST_F(ComposerFilesTest, AMetronomeLineSetsTheBarButNotWhetherItClicks)
+{
+    openDemo(QStringLiteral("Inno alla gioia"));
+    EXPECT_EQ(control<QComboBox>(QStringLiteral("Pulsazioni"))->currentText(), "4");
+    EXPECT_EQ(control<QComboBox>(QStringLiteral("DurataPulsazioni"))->currentText(), "4");
+    EXPECT_EQ(control<QScrollBar>(QStringLiteral("InizioPuls"))->value(), 1);
+    EXPECT_FALSE(window->MetroOn);
+    EXPECT_EQ(voice(Tenore).NoteString, "");
+    EXPECT_EQ(text(QStringLiteral("lblInstr(2)")), text(QStringLiteral("lblInstr(1)")));
+}
+
+TEST_F(ComposerFilesTest, ADamagedFileLeavesTheWindowAsItWas)
+{
+    const QString path = folder.path() + QStringLiteral("/rotta.mel");
+    QFile damaged(path);
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("60;62;\r\n1;\r\nn;n;\r\n 60 \r\n 0 \r\n");
+    damaged.close();
+    window->cmdInsNota_Click();
+    window->Nf = QStringLiteral("mia");
+    const Voice before = voice(Soprano);
+    t.state.folders.MelodyFolder = folder.path() + u'/';
+    window->mnuApri_Click();
+    open(QStringLiteral("rotta"));
+    EXPECT_EQ(t.dialogs.messages(), QStringList{"File danneggiato\r\nline 2"});
+    EXPECT_EQ(voice(Soprano), before);
+    EXPECT_EQ(window->Nf, "mia");
+    EXPECT_TRUE(modified());
+    EXPECT_FALSE(window->LoadingMelody);
+}
+
+TEST_F(ComposerFilesTest, SaveAfterResetAsksBeforeReplacingTheFileTheOldMelodyCameFrom)
+{
+    t.state.folders.MelodyFolder = folder.path() + u'/';
+    window->cmdInsNota_Click();
+    t.dialogs.answerInput(QStringLiteral("tema"));
+    window->mnuSalva_Click();
+    const QByteArray saved = ReadTestFile(folder.path() + "/tema.mel");
+    EXPECT_FALSE(modified());
+
+    window->cmdReset_Click();
+    window->cmdInsPausa_Click();
+    window->Nf = QStringLiteral("tema");
+    window->mnuSalvaCont_Click();
+    EXPECT_EQ(ReadTestFile(folder.path() + "/tema.mel"), saved);
+    ASSERT_FALSE(t.dialogs.shown().empty());
+    EXPECT_EQ(t.dialogs.shown().back().kind, ScriptedDialogs::Shown::Question);
+}
+
+} // namespace
+
+namespace {
+
+struct DemoPlaybackTest : ComposerFilesTest, ::testing::WithParamInterface<const char*> {};
+
+// Every note that sounded on a voice's channel was released by its end.
+TEST_P(DemoPlaybackTest, EachDemoOpensWithoutABoxAndPlaysToItsEnd)
+{
+    openDemo(QString::fromUtf8(GetParam()));
+    EXPECT_TRUE(t.dialogs.shown().empty());
+    EXPECT_EQ(text(QStringLiteral("cmdPlay")), "Play");
+    EXPECT_FALSE(window->LoadingMelody);
+    int notes = 0;
+    for (int channel = 1; channel <= 4; ++channel) {
+        std::map<int, int> sounding;
+        for (const auto& [time, note, velocity] : this->notes(channel)) {
+            if (velocity > 0) {
+                ++sounding[note];
+                ++notes;
+            } else if (sounding[note] > 0) {
+                --sounding[note];
+            }
+        }
+        for (const auto& [note, count] : sounding)
+            EXPECT_EQ(count, 0) << GetParam() << ": channel " << channel << " note " << note;
+    }
+    EXPECT_GT(notes, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(Demos, DemoPlaybackTest,
+    ::testing::Values("Inno alla gioia", "Fra Martino", "Greensleeves", "Corale Old Hundredth"));
+
+} // namespace

@@ -1,0 +1,98 @@
+#include "ui/WindowKeys.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// A window with a box and a button, whose keys are recorded as "+code" and "-code".
+struct WindowKeysTest : ::testing::Test {
+    QWidget window;
+    QLineEdit* box = new QLineEdit(&window);
+    QPushButton* button = new QPushButton(QStringLiteral("Ins. Nota"), &window);
+    QWidget other;
+    std::vector<int> seen;
+    WindowKeys keys{&window, [this](int code, int) { seen.push_back(code); },
+        [this](int code, int) { seen.push_back(-code); }};
+
+    WindowKeysTest()
+    {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(box);
+        layout->addWidget(button);
+    }
+
+    static void send(QWidget* to, QEvent::Type type, int key, const QString& text = QString(),
+        Qt::KeyboardModifiers modifiers = Qt::NoModifier, quint32 scanCode = 0, bool autoRepeat = false)
+    {
+        QKeyEvent event(type, key, modifiers, scanCode, 0, 0, text, autoRepeat);
+        QApplication::sendEvent(to, &event);
+    }
+};
+
+TEST_F(WindowKeysTest, EachKeyGoesDownAndUpOnceWhicheverControlHasIt)
+{
+    send(button, QEvent::KeyPress, Qt::Key_Z, QStringLiteral("z"));
+    send(button, QEvent::KeyPress, Qt::Key_Z, QStringLiteral("z"), Qt::NoModifier, 0, true);
+    send(button, QEvent::KeyRelease, Qt::Key_Z, QStringLiteral("z"), Qt::NoModifier, 0, true);
+    EXPECT_TRUE(keys.isDown('Z'));
+    send(button, QEvent::KeyRelease, Qt::Key_Z, QStringLiteral("z"));
+    send(box, QEvent::KeyPress, Qt::Key_Backspace);
+    send(box, QEvent::KeyRelease, Qt::Key_Backspace);
+    EXPECT_EQ(seen, (std::vector<int>{'Z', -'Z', 8, -8}));
+}
+
+TEST_F(WindowKeysTest, TheBoxStillGetsItsCharacters)
+{
+    send(box, QEvent::KeyPress, Qt::Key_3, QStringLiteral("3"));
+    send(box, QEvent::KeyRelease, Qt::Key_3, QStringLiteral("3"));
+    EXPECT_EQ(box->text(), "3");
+    EXPECT_EQ(seen, (std::vector<int>{'3', -'3'}));
+}
+
+TEST_F(WindowKeysTest, AnotherWindowsPressIsNotOursButAReleaseOfOursIs)
+{
+    send(&other, QEvent::KeyPress, Qt::Key_Q, QStringLiteral("q"));
+    send(&other, QEvent::KeyRelease, Qt::Key_Q, QStringLiteral("q"));
+    EXPECT_TRUE(seen.empty());
+
+    send(box, QEvent::KeyPress, Qt::Key_Q, QStringLiteral("q"));
+    send(&other, QEvent::KeyRelease, Qt::Key_Q, QStringLiteral("q"));
+    EXPECT_EQ(seen, (std::vector<int>{'Q', -'Q'}));
+}
+
+TEST_F(WindowKeysTest, LosingTheKeyboardReleasesEveryHeldKey)
+{
+    send(button, QEvent::KeyPress, Qt::Key_Z);
+    send(button, QEvent::KeyPress, Qt::Key_F5);
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QApplication::sendEvent(&window, &deactivate);
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen[2] + seen[3], -('Z' + 116));
+    EXPECT_FALSE(keys.isDown('Z'));
+
+    send(button, QEvent::KeyRelease, Qt::Key_Z);
+    EXPECT_EQ(seen.size(), 4u) << "the real release afterwards changes nothing";
+
+    send(button, QEvent::KeyPress, Qt::Key_X);
+    QEvent leave(QEvent::ApplicationDeactivate);
+    QApplication::sendEvent(qApp, &leave);
+    EXPECT_EQ(seen.back(), -'X');
+}
+
+TEST_F(WindowKeysTest, ReleaseMatchesItsPressWhenShiftChangedInBetween)
+{
+    send(box, QEvent::KeyPress, Qt::Key_Exclam, QStringLiteral("!"), Qt::ShiftModifier, 10);
+    send(box, QEvent::KeyRelease, Qt::Key_Ampersand, QStringLiteral("&"), Qt::NoModifier, 10);
+    EXPECT_EQ(seen, (std::vector<int>{'1', -'1'}));
+}
+
+} // namespace
