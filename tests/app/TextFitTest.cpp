@@ -6,10 +6,14 @@
 // or a function of its own) and, where it hides controls at first or fills captions at run
 // time, the states that show them at their longest.
 
+#include "composer/frmComposer.h"
+#include "composer/frmCopyFromA.h"
 #include "dialogs/frmAbout.h"
 #include "dialogs/frmMidiTest.h"
 #include "dialogs/frmOptions.h"
 #include "dialogs/frmStrum.h"
+#include "eartraining/StepPrompts.h"
+#include "eartraining/frmInto.h"
 #include "metronome/MetronomePanel.h"
 #include "metronome/frmConfMetro.h"
 #include "music/NoteNames.h"
@@ -21,12 +25,14 @@
 #include "support/CaptionRoom.h"
 #include "support/FakeComposer.h"
 #include "support/TestContext.h"
+#include "support/TestFiles.h"
 #include "ui/DesignCanvas.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -50,7 +56,9 @@ struct Program {
         else
             ChooseLanguage(t.ctx, languageCode);
         t.writeSettings({{QStringLiteral("Language"), languageCode},
-            {QStringLiteral("TrLastS"), QStringLiteral("43;53;0;30;n")}});
+            {QStringLiteral("TrLastS"), QStringLiteral("43;53;0;30;n")},
+            {QStringLiteral("IntoLastS"), QStringLiteral("24;36;69;0;False;0")},
+            {QStringLiteral("LastDir"), t.ctx.programPath(QStringLiteral("Melodie/Demo/"))}});
         main = std::make_unique<TRmainF>(t.ctx);
     }
 
@@ -64,6 +72,8 @@ struct Program {
     TestContext t;
     FakeComposer composer{t};
     std::unique_ptr<TRmainF> main;
+    // Drive A: with a melody on it.
+    QTemporaryDir floppy;
 };
 
 using Opening = std::function<std::unique_ptr<QWidget>(Program&)>;
@@ -165,6 +175,53 @@ State voice(int index)
     return [index](QWidget& window, Program&) { static_cast<frmStrum&>(window).VoceAttiva_Click(index); };
 }
 
+// Shows `control` and every control inside it, as the states that show each of them would.
+void showWhole(QWidget& control)
+{
+    control.show();
+    for (QWidget* inside : control.findChildren<QWidget*>())
+        inside->show();
+}
+
+// The ear-training window's scores at their longest, and its prompt line with the longest
+// prompt the table gives.
+void longestScores(QWidget& window, Program& p)
+{
+    showText(window, "txtResatte", LongestCount);
+    showText(window, "txtRerrate", LongestCount);
+    showText(window, "lblPerc", FormatPercent(1.0));
+    QString prompt;
+    for (const StepPrompt step : {StepPrompt::FirstKey, StepPrompt::SecondKey, StepPrompt::ReferenceKey,
+             StepPrompt::PitchRunning, StepPrompt::PitchStopped, StepPrompt::IntervalRunning,
+             StepPrompt::ChordRunning, StepPrompt::Ready}) {
+        const QString& text = StepPromptText(p.t.state.language.Texts, step);
+        if (text.size() > prompt.size())
+            prompt = text;
+    }
+    showText(window, "lblStep", prompt);
+}
+
+// One exercise's frame on show, with every control it hides at one time or another.
+State exercise(const char* frameName)
+{
+    return [frameName](QWidget& window, Program& p) {
+        for (const char* frame : {"frmInto2", "frInto", "FrmIntervalli", "frmRicTasto", "frmRacc", "frmTo"})
+            child<QWidget>(window, frame).hide();
+        showWhole(child<QWidget>(window, frameName));
+        if (QLatin1String(frameName) == QLatin1String("frmInto2"))
+            for (const char* tool : {"frInto", "cmdReimposta"})
+                showWhole(child<QWidget>(window, tool));
+        longestScores(window, p);
+    };
+}
+
+// Every panel the composer opens (bookmarks, browser, step editing, metronome) and every
+// mark it shows at times.
+void everyComposerPanel(QWidget& window, Program&)
+{
+    showWhole(window);
+}
+
 // A window that loads as it is made.
 template <class Window>
 std::unique_ptr<QWidget> Made(Program& p)
@@ -194,6 +251,20 @@ std::unique_ptr<QWidget> ChooserForComposer(Program& p)
 
 void AsOpened(QWidget&, Program&) {}
 
+std::unique_ptr<QWidget> EarTraining(Program& p)
+{
+    p.t.state.windows.PitchExerciseSelected = true;
+    p.t.midi.OpenMidiOut(-1);
+    return std::make_unique<frmInto>(p.t.ctx);
+}
+
+std::unique_ptr<QWidget> CopyFromA(Program& p)
+{
+    WriteTestFile(p.floppy.path() + QStringLiteral("/Inno alla gioia.mel"), "melody");
+    p.t.state.folders.MelodyFolder = p.t.ctx.programPath(QStringLiteral("Melodie/Demo/"));
+    return std::make_unique<frmCopyFromA>(p.t.ctx, nullptr, p.floppy.path() + QLatin1Char('/'), [] {});
+}
+
 // One line per window: how it opens and the states that bring every control it hides at
 // first into view with the longest values it takes. Every control that shows a caption
 // must be on show in one of them.
@@ -210,6 +281,11 @@ const WindowUnderWalk Windows[] = {
     {"frmMidiTest", Made<frmMidiTest>, {AsOpened, highestInstrument}},
     {"frmAbout", Made<frmAbout>},
     {"frmOptions", Made<frmOptions>, {AsOpened, keySignaturesWithScaleDegrees, intervals}},
+    {"frmInto", EarTraining,
+        {AsOpened, exercise("frmInto2"), exercise("FrmIntervalli"), exercise("frmRicTasto"), exercise("frmRacc"),
+            exercise("frmTo")}},
+    {"frmComposer", Made<frmComposer>, {AsOpened, everyComposerPanel}},
+    {"frmCopyFromA", CopyFromA},
 };
 
 struct Language {
@@ -252,7 +328,9 @@ TEST_P(TextFitTest, EveryCaptionFitsItsControl)
     const auto& [window, language] = GetParam();
     Program program{QString::fromLatin1(language.code)};
     std::unique_ptr<QWidget> shown = window.open(program);
-    shown->resize(shown->sizeHint());
+    // A window drawn in design units opens at its design size; one laid out by Qt at its own.
+    if (shown->findChild<DesignCanvas*>(QStringLiteral("canvas")))
+        shown->resize(shown->sizeHint());
     shown->show();
     shown->activateWindow();
     QApplication::processEvents();
