@@ -8,6 +8,8 @@
 
 #include "composer/frmComposer.h"
 #include "composer/frmCopyFromA.h"
+#include "composer/model/Multiplier.h"
+#include "composer/model/VoiceScore.h"
 #include "dialogs/frmAbout.h"
 #include "dialogs/frmMidiTest.h"
 #include "dialogs/frmOptions.h"
@@ -82,15 +84,20 @@ using Opening = std::function<std::unique_ptr<QWidget>(Program&)>;
 using State = std::function<void(QWidget&, Program&)>;
 
 // Puts the text into the named label or box, as the window does when that value comes.
-void showText(QWidget& window, const char* name, const QString& text)
+void showText(QWidget& window, const QString& name, const QString& text)
 {
-    QWidget* control = window.findChild<QWidget*>(QString::fromLatin1(name));
+    QWidget* control = window.findChild<QWidget*>(name);
     if (auto* label = qobject_cast<QLabel*>(control))
         label->setText(text);
     else if (auto* box = qobject_cast<QLineEdit*>(control))
         box->setText(text);
     else
-        ADD_FAILURE() << "no label or box named " << name;
+        ADD_FAILURE() << "no label or box named " << name.toStdString();
+}
+
+void showText(QWidget& window, const char* name, const QString& text)
+{
+    showText(window, QString::fromLatin1(name), text);
 }
 
 template <class Control>
@@ -175,6 +182,11 @@ State voice(int index)
     return [index](QWidget& window, Program&) { static_cast<frmStrum&>(window).VoceAttiva_Click(index); };
 }
 
+bool blank(const QString& text)
+{
+    return text.trimmed().isEmpty();
+}
+
 // Shows `control` and every control inside it, as the states that show each of them would.
 void showWhole(QWidget& control)
 {
@@ -201,25 +213,94 @@ void longestScores(QWidget& window, Program& p)
     showText(window, "lblStep", prompt);
 }
 
-// One exercise's frame on show, with every control it hides at one time or another.
+// Of the texts, the one `control` draws widest.
+QString widest(const QWidget& control, const QStringList& texts)
+{
+    QString found;
+    for (const QString& text : texts)
+        if (control.fontMetrics().horizontalAdvance(text) > control.fontMetrics().horizontalAdvance(found))
+            found = text;
+    return found;
+}
+
+// The widest of the note names the labels show.
+QString widestNoteName(const QWidget& label, Program& p)
+{
+    QStringList names;
+    for (int note = 36; note <= 95; ++note)
+        names << GetNoteName(note, p.t.state.language.EnglishNoteNames);
+    return widest(label, names);
+}
+
+// The ear-training window's note-name labels with the widest name, and its toggles with the
+// wider of their two captions.
+void widestEarTrainingTexts(QWidget& window, Program& p)
+{
+    for (const char* name : {"lblNi", "lblNs", "IntRoot", "lblRifInf", "lblRifSup", "lblIntoNN"})
+        showText(window, name, widestNoteName(child<QWidget>(window, name), p));
+    const MessageTexts& texts = p.t.state.language.Texts;
+    const std::pair<const char*, QStringList> toggles[] = {
+        {"lblFv", {texts.FixedRootCaption, texts.VariableRootCaption}},
+        {"lblVt", {texts.ChordKeysShownCaption, texts.ChordKeysHiddenCaption}},
+        {"lblSceltaTasti", {texts.WhiteKeysOnlyText, texts.AllKeysText}},
+    };
+    for (const auto& [name, captions] : toggles)
+        if (!blank(captions.join(QString())))
+            showText(window, name, widest(child<QWidget>(window, name), captions));
+}
+
+// One exercise's frame on show, with every control it hides at one time or another; the pitch
+// exercise's buttons and tools stand over the frames and go with its frame.
 State exercise(const char* frameName)
 {
     return [frameName](QWidget& window, Program& p) {
-        for (const char* frame : {"frmInto2", "frInto", "FrmIntervalli", "frmRicTasto", "frmRacc", "frmTo"})
+        const char* pitchTools[] = {"IntoStart", "cmdReimposta", "frInto"};
+        for (const char* frame : {"frmInto2", "FrmIntervalli", "frmRicTasto", "frmRacc", "frmTo"})
             child<QWidget>(window, frame).hide();
+        for (const char* tool : pitchTools)
+            child<QWidget>(window, tool).hide();
         showWhole(child<QWidget>(window, frameName));
         if (QLatin1String(frameName) == QLatin1String("frmInto2"))
-            for (const char* tool : {"frInto", "cmdReimposta"})
+            for (const char* tool : pitchTools)
                 showWhole(child<QWidget>(window, tool));
         longestScores(window, p);
+        widestEarTrainingTexts(window, p);
     };
 }
 
-// Every panel the composer opens (bookmarks, browser, step editing, metronome) and every
-// mark it shows at times.
-void everyComposerPanel(QWidget& window, Program&)
+
+// Every panel the composer opens (bookmarks, browser, step editing, metronome) and every mark
+// it shows at times, with the widest values its labels and boxes take: a melody of a thousand
+// elements and more, the widest note and instrument names, a name line of its forty
+// characters, the largest transposition, multiplier, tempo and start beat.
+void everyComposerPanelAtItsLongest(QWidget& window, Program& p)
 {
     showWhole(window);
+    const bool english = p.t.state.language.EnglishNoteNames;
+    QStringList noteNames;
+    for (int note = 36; note <= 95; ++note)
+        noteNames << GetNoteName(note, english);
+    const QString note = widest(child<QWidget>(window, "lblPnn"), noteNames);
+    for (const char* name : {"lblPnn", "lblActNote", "lblActualNote"})
+        showText(window, name, note);
+    const QString count = QStringLiteral("9999");
+    for (const char* name : {"lblNe", "lblNt", "lblDebug", "lblNini", "lblNiniC", "lblNiniT", "lblNiniB", "lblNfine",
+             "lblNfineC", "lblNfineT", "lblNfineB"})
+        showText(window, name, count);
+    const QString nameLine = QString(note + QLatin1Char(';')).repeated(NameLineLength).right(NameLineLength);
+    QStringList instruments;
+    for (int program = 0; program < 128; ++program)
+        instruments << QStringLiteral("%1-%2").arg(program).arg(GetInstrumentName(program));
+    const char* nameLines[VoiceCount] = {"LblNoteString", "LblNoteStringC", "LblNoteStringT", "LblNoteStringB"};
+    for (int v = 0; v < VoiceCount; ++v) {
+        showText(window, nameLines[v], nameLine);
+        const QString instrument = QStringLiteral("lblInstr(%1)").arg(v);
+        showText(window, instrument, widest(*window.findChild<QWidget*>(instrument), instruments));
+    }
+    showText(window, "lblSemitoni", QStringLiteral("-12"));
+    showText(window, "PausaPer", QString::number(LargestMultiplier));
+    showText(window, QStringLiteral("Velocit\u00e0"), QStringLiteral("250"));
+    showText(window, "LblInizioPuls", QStringLiteral("9"));
 }
 
 // A window that loads as it is made.
@@ -284,7 +365,7 @@ const WindowUnderWalk Windows[] = {
     {"frmInto", EarTraining,
         {AsOpened, exercise("frmInto2"), exercise("FrmIntervalli"), exercise("frmRicTasto"), exercise("frmRacc"),
             exercise("frmTo")}},
-    {"frmComposer", Made<frmComposer>, {AsOpened, everyComposerPanel}},
+    {"frmComposer", Made<frmComposer>, {AsOpened, everyComposerPanelAtItsLongest}},
     {"frmCopyFromA", CopyFromA},
 };
 
