@@ -160,7 +160,8 @@ void frmComposer::buildEntryControls()
     Place(canvas, lblCursore, {112, 0, 20, CursorHeight});
     staff->cursor = lblCursore;
     lblAccidente = MakeLabel(canvas, Regolo, "lblAccidente", QStringLiteral("#"), {96, 0, 14, CursorHeight});
-    canvas->setDesignFont(lblAccidente, FontOf(8, true));
+    // small enough that the sign's line fits the one staff space it stands in
+    canvas->setDesignFont(lblAccidente, FontOf(6.5, true));
     lblAccidente->setAlignment(Qt::AlignCenter);
     lblAccidente->hide();
 

@@ -225,7 +225,8 @@ void frmStrum::buildControls()
 
     frmVoci = named(new Picture(canvas, drawPanel), "frmVoci");
     frmVoci->hide();
-    canvas->place(frmVoci, 2850, 1200, 1245, 1230);
+    // It leaves the violin and the trumpet in view above it.
+    canvas->place(frmVoci, 2850, 1110, 1245, 1320);
 
     cmdPlaybg = named(new Picture(frmVoci, drawButtonFace), "cmdPlaybg");
     canvas->place(cmdPlaybg, 172, 30, 900, 330);
@@ -236,7 +237,7 @@ void frmStrum::buildControls()
     OnMouseMove(cmdPlaySstru, [this] { cmdPlaySstru_MouseMove(); });
 
     bgVoci = named(new QWidget(frmVoci), "bgVoci");
-    canvas->place(bgVoci, 0, 420, 1245, 810);
+    canvas->place(bgVoci, 0, 420, 1245, 900);
     OnMouseMove(bgVoci, [this] { bgVoci_MouseMove(); });
     const QString voiceLetters[] = {QStringLiteral("S"), QStringLiteral("C"), QStringLiteral("T"), QStringLiteral("B")};
     const QString voiceTips[] = {QStringLiteral(" Soprano "), QStringLiteral("Clicca per inserire il contralto"),
@@ -250,8 +251,9 @@ void frmStrum::buildControls()
         connect(voice, &ClickLabel::clicked, this, [this, i] { VoceAttiva_Click(i); });
     }
     lblVoceAttiva = label<QLabel>("lblVoceAttiva", QString(), bgVoci, 7, false);
+    // Three lines: a voice's tooltip breaks into as many at this width.
     lblVoceAttiva->setWordWrap(true);
-    canvas->place(lblVoceAttiva, 45, 345, 1155, 435);
+    canvas->place(lblVoceAttiva, 45, 345, 1155, 525);
 
     auto* testImage = named(new Picture(canvas, drawSpeaker), "cmdTest");
     cmdTest = testImage;

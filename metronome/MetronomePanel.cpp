@@ -69,27 +69,30 @@ void MetronomePanel::buildControls()
     SetBackColour(cmdSetup, ColorFromBgr(SetupButtonBgr));
     place(cmdSetup, 780, 375, 450, 270);
 
+    // Tempo and ×1/×2 keep to the room their widest values take ("400", "x2"), leaving the
+    // time signature room for the five characters the set-up lets be typed.
     lblTempo = named(new QLabel(QString::number(DefaultTempo), this), "lblTempo");
     lblTempo->setAlignment(Qt::AlignCenter);
     lblTempo->setFont(bold);
-    place(lblTempo, 1290, 375, 480, 270);
+    place(lblTempo, 1260, 375, 420, 270);
     lblX12 = named(new ClickLabel(QStringLiteral("x1"), this), "lblX12");
     lblX12->setAlignment(Qt::AlignCenter);
     lblX12->setToolTip(QStringLiteral("Clicca per raddoppiare la velocità"));
-    place(lblX12, 1800, 375, 390, 270);
+    place(lblX12, 1680, 375, 330, 270);
 
     const QString timeSignatureTip = QStringLiteral("Clicca per scegliere il tempo");
+    const QRectF timeSignature(2100, 375, 660, 270);
     Label2 = named(new QLabel(QStringLiteral(" "), this), "Label2");
     Label2->setToolTip(timeSignatureTip);
     SetBackColour(Label2, Qt::black);
-    place(Label2, 2235, 435, 450, 270);
+    setDesignRect(Label2, timeSignature.translated(-45, 60));
     lblTs = named(new ClickLabel(QStringLiteral("2/4"), this), "lblTs");
     lblTs->setAlignment(Qt::AlignCenter);
     lblTs->setToolTip(timeSignatureTip);
     lblTs->setFont(bold);
     SetBackColour(lblTs, ColorFromBgr(accent_colour::Red));
     SetForeColour(lblTs, Qt::white);
-    place(lblTs, 2280, 375, 450, 270);
+    setDesignRect(lblTs, timeSignature);
 
     for (int i = 0; i < LightCount; ++i) {
         auto* light = named(new QLabel(QStringLiteral(" "), this), "lblPuls", i);

@@ -91,12 +91,19 @@ frmConfMetro::frmConfMetro(AppContext& context, QWidget* parent)
 
 void frmConfMetro::buildControls()
 {
-    auto* canvas = DesignCanvas::forWindow(this, 5280, 5040);
+    // The custom pattern's frame is as wide as twenty letters and the longest time signature
+    // heading need; the presets keep the rest of the row.
+    auto* canvas = DesignCanvas::forWindow(this, 5280, 5490);
+    const double presetsLeft = 240;
+    const double presetsWidth = 1980;
+    const QRectF frame(2340, 780, 2700, 1380);
+    const double inFrameLeft = frame.left() + 120;
+    const double inFrameWidth = frame.width() - 240;
 
     // The frame is made first so that it stays behind the controls it surrounds.
     Shape1 = named(new QFrame(canvas), "Shape1");
     Shape1->setFrameShape(QFrame::Box);
-    canvas->place(Shape1, 2520, 780, 2520, 1380);
+    canvas->setDesignRect(Shape1, frame);
 
     lblA = makeLetter(canvas, "lblA", "a", accent_colour::Red);
     lblB1 = makeLetter(canvas, "lblB1", "b", accent_colour::Green);
@@ -116,32 +123,34 @@ void frmConfMetro::buildControls()
     }
 
     Label2 = makeHeading(canvas, "Label2", "Sequenze predefinite");
-    canvas->place(Label2, 240, 870, 2160, 255);
+    canvas->place(Label2, presetsLeft, 870, presetsWidth, 255);
     seqPreset = makeList(canvas, "seqPreset", Presets);
     seqPreset->setCurrentIndex(-1);
     seqPreset->setToolTip(QStringLiteral("Esempi di sequenze predefinite"));
-    canvas->place(seqPreset, 240, 1170, 2160, 360);
+    canvas->place(seqPreset, presetsLeft, 1170, presetsWidth, 360);
 
     Label3 = makeHeading(canvas, "Label3", "Sequenze personalizzate", "Max 20 caratteri");
-    canvas->place(Label3, 2640, 870, 2280, 255);
+    canvas->place(Label3, inFrameLeft, 870, inFrameWidth, 255);
     txtPattern = makeBox(canvas, "txtPattern", PatternLength, "Caratteri abc in qualsiasi ordine");
-    canvas->place(txtPattern, 2640, 1170, 2280, 360);
+    canvas->place(txtPattern, inFrameLeft, 1170, inFrameWidth, 360);
+    const double timeSignatureWidth = 990;
     Label1 = makeHeading(canvas, "Label1", "Tempo");
-    canvas->place(Label1, 2640, 1695, 1080, 255);
+    canvas->place(Label1, inFrameLeft, 1695, inFrameWidth - timeSignatureWidth - 60, 255);
     txtTempo = makeBox(canvas, "txtTempo", TimeSignatureLength,
         "Inserisci il tempo relativo alla sequenza composta");
-    canvas->place(txtTempo, 3780, 1650, 1140, 360);
+    canvas->place(txtTempo, inFrameLeft + inFrameWidth - timeSignatureWidth, 1650, timeSignatureWidth, 360);
 
+    // Tall enough for the built-in help, whose lines break again at this width.
     Text1 = named(new QPlainTextEdit(canvas), "Text1");
     Text1->setReadOnly(true);
     Text1->setPlainText(BuiltInHelp);
-    canvas->place(Text1, 240, 2400, 4800, 1800);
+    canvas->place(Text1, 240, 2400, 4800, 2250);
 
     cmdTest = named(new QPushButton(QStringLiteral("Test"), canvas), "cmdTest");
-    canvas->place(cmdTest, 240, 4410, 1080, 405);
+    canvas->place(cmdTest, 240, 4860, 1080, 405);
     cmdOk = named(new QPushButton(QStringLiteral("OK"), canvas), "cmdOk");
     cmdOk->setDefault(true);
-    canvas->place(cmdOk, 3960, 4410, 1080, 405);
+    canvas->place(cmdOk, 3960, 4860, 1080, 405);
 
     resize(canvas->sizeHint());
 

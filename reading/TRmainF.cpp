@@ -394,12 +394,16 @@ void TRmainF::buildResults()
     canvas->place(frmRisultati, RightColumn, 5880, RightColumnWidth, 3030);
     const std::array<QLabel**, 5> labels{&Lresatte, &Lrerrate, &Ridate, &Lnmostrate, &Tempoimp};
     const std::array<const char*, 5> names{"Lresatte", "Lrerrate", "Ridate", "Lnmostrate", "Tempoimp"};
+    // The rows take the frame's whole width: the longest line, the percentage at 100 %,
+    // needs all of it.
+    const double rowWidth = RightColumnWidth - 120;
+    const double textIndent = 90;
     for (int row = 0; row < 5; ++row) {
         bgRis[row] = named(new QWidget(frmRisultati), "bgRis", row);
-        canvas->place(bgRis[row], 90, 90 + row * 570, RightColumnWidth - 180, 510);
+        canvas->place(bgRis[row], 60, 90 + row * 570, rowWidth, 510);
         auto* label = named(new QLabel(QStringLiteral("Risposte esatte"), bgRis[row]), names[row]);
         label->setFont(FontOf(9, true));
-        canvas->place(label, 120, 0, RightColumnWidth - 420, 510);
+        canvas->place(label, textIndent, 0, rowWidth - 2 * textIndent, 510);
         *labels[row] = label;
     }
 }
