@@ -11,6 +11,9 @@ namespace {
 // Tries a few names before giving up on a folder full of leftovers.
 constexpr int TemporaryNameAttempts = 100;
 
+// The write bits of owner, group and others.
+constexpr unsigned AnyoneMayWrite = 0222;
+
 QString temporaryName(const QString& path, int attempt)
 {
     const QFileInfo target(path);
@@ -58,12 +61,15 @@ FileError FileErrorOf(int number)
 std::optional<FileError> ReplaceFile(const QString& path, const QByteArray& bytes, FileSystem& fileSystem)
 {
     // The rename would replace a file this user may not write, or a folder's name it cannot take:
-    // refuse as a plain write would.
+    // refuse as a plain write would. A file nobody may write was made read-only on purpose, and
+    // stays so for an administrator too, whom the system's own check lets through.
     PathStatus target;
     if (const int error = fileSystem.status(path, target))
         return FileErrorOf(error);
     if (target.kind == PathStatus::Folder)
         return FileErrorOf(EISDIR);
+    if (target.kind == PathStatus::File && (target.permissions & AnyoneMayWrite) == 0)
+        return FileErrorOf(EACCES);
     if (target.kind != PathStatus::Missing) {
         if (const int error = fileSystem.checkWritable(path))
             return FileErrorOf(error);

@@ -98,6 +98,22 @@ TEST_F(MelodyFilesTest, AReadOnlyTargetIsRefusedAsAPlainWriteWouldBe)
     EXPECT_EQ(entries(), QStringList{"tune.mel"});
 }
 
+TEST_F(MelodyFilesTest, AReadOnlyFileIsKeptWithItsPermissionsEvenForAnAdministrator)
+{
+    ASSERT_EQ(SaveMelodyFile(path(), melody("60;"), fileSystem), std::nullopt);
+    const QByteArray old = contents();
+    const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(path(), readOnly));
+    const QFileDevice::Permissions before = QFile::permissions(path());
+    for (const QByteArray& bytes : {*MelodyBytes(melody("72;")), QByteArray("copied")}) {
+        const std::optional<FileError> error = ReplaceFile(path(), bytes, fileSystem);
+        EXPECT_EQ(error, FileErrorOf(EACCES));
+        EXPECT_EQ(contents(), old);
+        EXPECT_EQ(QFile::permissions(path()), before);
+        EXPECT_EQ(entries(), QStringList{"tune.mel"});
+    }
+}
+
 TEST_F(MelodyFilesTest, AReplacedFileKeepsItsPermissionsAndAFolderIsNotReplaced)
 {
     ASSERT_EQ(SaveMelodyFile(path(), melody("60;"), fileSystem), std::nullopt);
