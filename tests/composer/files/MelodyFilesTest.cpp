@@ -128,6 +128,17 @@ TEST_F(MelodyFilesTest, AReplacedFileKeepsItsPermissionsAndAFolderIsNotReplaced)
     EXPECT_TRUE(QFileInfo(path("dir.mel")).isDir());
 }
 
+TEST_F(MelodyFilesTest, AMelodyBehindALinkIsReplacedWhereTheLinkLeads)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("kept")));
+    ASSERT_EQ(SaveMelodyFile(path("kept/tune.mel"), melody("60;"), fileSystem), std::nullopt);
+    ASSERT_TRUE(QFile::link(path("kept/tune.mel"), path("link.mel")));
+    ASSERT_EQ(SaveMelodyFile(path("link.mel"), melody("72;"), fileSystem), std::nullopt);
+    EXPECT_TRUE(QFileInfo(path("link.mel")).isSymLink());
+    EXPECT_EQ(contents("kept/tune.mel"), "72;\r\n1;\r\nn;\r\n 60 \r\n 16 \r\n");
+    EXPECT_EQ(QDir(path("kept")).entryList(QDir::Files | QDir::Hidden), QStringList{"tune.mel"});
+}
+
 TEST_F(MelodyFilesTest, SavingIntoAMissingFolderIsReported)
 {
     const QString missing = folder.path() + QStringLiteral("/gone/tune.mel");
