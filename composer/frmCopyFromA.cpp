@@ -44,6 +44,8 @@ void frmCopyFromA::buildControls()
     Label1 = named(new QLabel(QStringLiteral("Seleziona i files che vuoi copiare in:"), this), "Label1");
     lblCurrPath = named(new QLabel(this), "lblCurrPath");
     lblCurrPath->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A deep folder wraps instead of stretching the dialog past the screen.
+    lblCurrPath->setWordWrap(true);
     lblCurrPath->setStyleSheet(QStringLiteral("font-weight: bold"));
     List1 = named(new QListWidget(this), "List1");
     List1->setSelectionMode(QAbstractItemView::ExtendedSelection);

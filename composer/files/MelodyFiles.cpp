@@ -11,6 +11,9 @@ namespace {
 // Tries a few names before giving up on a folder full of leftovers.
 constexpr int TemporaryNameAttempts = 100;
 
+// The write bits of owner, group and others.
+constexpr unsigned AnyoneMayWrite = 0222;
+
 QString temporaryName(const QString& path, int attempt)
 {
     const QFileInfo target(path);
@@ -48,6 +51,15 @@ int fillTemporary(FileSystem& fileSystem, int handle, const QByteArray& bytes, c
     return error ? error : closeError;
 }
 
+// A melody kept behind a link is replaced where the link leads, as a plain write would; the link
+// stays. A link that leads nowhere is replaced itself.
+QString fileBehindLinks(const QString& path)
+{
+    const QFileInfo file(path);
+    const QString target = file.isSymLink() ? file.canonicalFilePath() : QString();
+    return target.isEmpty() ? path : target;
+}
+
 } // namespace
 
 FileError FileErrorOf(int number)
@@ -57,29 +69,33 @@ FileError FileErrorOf(int number)
 
 std::optional<FileError> ReplaceFile(const QString& path, const QByteArray& bytes, FileSystem& fileSystem)
 {
+    const QString file = fileBehindLinks(path);
     // The rename would replace a file this user may not write, or a folder's name it cannot take:
-    // refuse as a plain write would.
+    // refuse as a plain write would. A file nobody may write was made read-only on purpose, and
+    // stays so for an administrator too, whom the system's own check lets through.
     PathStatus target;
-    if (const int error = fileSystem.status(path, target))
+    if (const int error = fileSystem.status(file, target))
         return FileErrorOf(error);
     if (target.kind == PathStatus::Folder)
         return FileErrorOf(EISDIR);
+    if (target.kind == PathStatus::File && (target.permissions & AnyoneMayWrite) == 0)
+        return FileErrorOf(EACCES);
     if (target.kind != PathStatus::Missing) {
-        if (const int error = fileSystem.checkWritable(path))
+        if (const int error = fileSystem.checkWritable(file))
             return FileErrorOf(error);
     }
     QString temporary;
     int handle = -1;
     int error = EEXIST;
     for (int attempt = 0; attempt < TemporaryNameAttempts && error == EEXIST; ++attempt) {
-        temporary = temporaryName(path, attempt);
+        temporary = temporaryName(file, attempt);
         error = fileSystem.createNew(temporary, handle);
     }
     if (error)
         return FileErrorOf(error);
     error = fillTemporary(fileSystem, handle, bytes, target);
     if (!error)
-        error = fileSystem.rename(temporary, path);
+        error = fileSystem.rename(temporary, file);
     if (error) {
         fileSystem.remove(temporary);
         return FileErrorOf(error);

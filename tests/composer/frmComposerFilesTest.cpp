@@ -125,6 +125,25 @@ TEST_F(ComposerFilesTest, ADamagedFileLeavesTheWindowAsItWas)
     EXPECT_FALSE(window->LoadingMelody);
 }
 
+TEST_F(ComposerFilesTest, AnEmptySopranoLoadsEmptyWithTheOtherVoicesAndPlaysNothing)
+{
+    WriteTestFile(folder.path() + "/bassi.mel", "\r\n\r\n\r\n 60 \r\n 0 \r\nbasso;32\r\n36;38;\r\n1;1;\r\nn;n;\r\n");
+    t.state.folders.MelodyFolder = folder.path() + u'/';
+    window->mnuApri_Click();
+    open(QStringLiteral("bassi"));
+    EXPECT_TRUE(t.dialogs.shown().empty());
+    EXPECT_TRUE(voice(Soprano).isEmpty());
+    EXPECT_EQ(voice(Basso).NoteCount(), 2);
+    EXPECT_EQ(window->Nf, "bassi");
+    for (const char* label : {"lblNt", "lblNini", "lblNfine"})
+        EXPECT_FALSE(text(QString::fromLatin1(label)).contains(u'-')) << label;
+    for (int channel = 1; channel <= 4; ++channel) {
+        for (const auto& [time, note, velocity] : notes(channel))
+            EXPECT_EQ(velocity, 0) << "channel " << channel << " note " << note;
+    }
+    EXPECT_EQ(text(QStringLiteral("cmdPlay")), "Play");
+}
+
 TEST_F(ComposerFilesTest, SaveAfterResetAsksBeforeReplacingTheFileTheOldMelodyCameFrom)
 {
     t.state.folders.MelodyFolder = folder.path() + u'/';

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -88,6 +89,16 @@ TEST_F(frmCopyFromATest, NoDriveAIsReportedAndAFailedCopyRefreshesNothing)
     EXPECT_EQ(ReadTestFile(folder.path() + "/uno.mel"), "old one");
     EXPECT_EQ(refreshes, 0);
     EXPECT_FALSE(d->CopyBusy);
+}
+
+TEST_F(frmCopyFromATest, TakesItsCaptionsFromTheLanguageTable)
+{
+    t.state.language.LanguageFilePath = t.ctx.programPath("langen.csv");
+    const auto d = dialog(floppy.path() + u'/');
+    EXPECT_EQ(d->windowTitle(), "Copy files from floppy disk");
+    EXPECT_EQ(d->findChild<QLabel*>("Label1")->text(), "Select the files you want to copy to:");
+    EXPECT_EQ(d->findChild<QPushButton*>("cmdCopia")->text(), "Copy");
+    EXPECT_EQ(d->findChild<QPushButton*>("cmdChiudi")->text(), "Close");
 }
 
 TEST_F(frmCopyFromATest, ClosingIsRefusedWhileCopying)

@@ -227,6 +227,20 @@ TEST_F(MelodyFileCommandsTest, AFailedSaveKeepsTheOldFileAndSaysWhy)
     EXPECT_EQ(view.refreshes, 0);
 }
 
+TEST_F(MelodyFileCommandsTest, SavingOverAReadOnlyMelodyIsRefusedAndReported)
+{
+    WriteTestFile(folder() + "tema.mel", "old");
+    ASSERT_TRUE(QFile::setPermissions(folder() + "tema.mel", QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    view.Nf = "tema";
+    view.lblNome = "tema";
+    commands.SalvaMelodia("tema");
+    EXPECT_EQ(shown(), QStringList{"13\r\n" + FileErrorOf(EACCES).text});
+    EXPECT_EQ(ReadTestFile(folder() + "tema.mel"), "old");
+    EXPECT_EQ(FolderContents(folder()), QStringList{"tema.mel"});
+    EXPECT_TRUE(view.modified);
+    EXPECT_EQ(view.lblNome, "tema");
+}
+
 TEST_F(MelodyFileCommandsTest, SavingIntoAFolderThatIsGoneIsReported)
 {
     t.state.folders.MelodyFolder = folder() + "gone/";

@@ -98,6 +98,22 @@ TEST_F(MelodyFilesTest, AReadOnlyTargetIsRefusedAsAPlainWriteWouldBe)
     EXPECT_EQ(entries(), QStringList{"tune.mel"});
 }
 
+TEST_F(MelodyFilesTest, AReadOnlyFileIsKeptWithItsPermissionsEvenForAnAdministrator)
+{
+    ASSERT_EQ(SaveMelodyFile(path(), melody("60;"), fileSystem), std::nullopt);
+    const QByteArray old = contents();
+    const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(path(), readOnly));
+    const QFileDevice::Permissions before = QFile::permissions(path());
+    for (const QByteArray& bytes : {*MelodyBytes(melody("72;")), QByteArray("copied")}) {
+        const std::optional<FileError> error = ReplaceFile(path(), bytes, fileSystem);
+        EXPECT_EQ(error, FileErrorOf(EACCES));
+        EXPECT_EQ(contents(), old);
+        EXPECT_EQ(QFile::permissions(path()), before);
+        EXPECT_EQ(entries(), QStringList{"tune.mel"});
+    }
+}
+
 TEST_F(MelodyFilesTest, AReplacedFileKeepsItsPermissionsAndAFolderIsNotReplaced)
 {
     ASSERT_EQ(SaveMelodyFile(path(), melody("60;"), fileSystem), std::nullopt);
@@ -110,6 +126,17 @@ TEST_F(MelodyFilesTest, AReplacedFileKeepsItsPermissionsAndAFolderIsNotReplaced)
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("dir.mel")));
     EXPECT_EQ(SaveMelodyFile(path("dir.mel"), melody("72;"), fileSystem), FileErrorOf(EISDIR));
     EXPECT_TRUE(QFileInfo(path("dir.mel")).isDir());
+}
+
+TEST_F(MelodyFilesTest, AMelodyBehindALinkIsReplacedWhereTheLinkLeads)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("kept")));
+    ASSERT_EQ(SaveMelodyFile(path("kept/tune.mel"), melody("60;"), fileSystem), std::nullopt);
+    ASSERT_TRUE(QFile::link(path("kept/tune.mel"), path("link.mel")));
+    ASSERT_EQ(SaveMelodyFile(path("link.mel"), melody("72;"), fileSystem), std::nullopt);
+    EXPECT_TRUE(QFileInfo(path("link.mel")).isSymLink());
+    EXPECT_EQ(contents("kept/tune.mel"), "72;\r\n1;\r\nn;\r\n 60 \r\n 16 \r\n");
+    EXPECT_EQ(QDir(path("kept")).entryList(QDir::Files | QDir::Hidden), QStringList{"tune.mel"});
 }
 
 TEST_F(MelodyFilesTest, SavingIntoAMissingFolderIsReported)
