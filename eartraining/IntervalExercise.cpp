@@ -207,8 +207,8 @@ void IntervalExercise::PlayIntervalNotes(int lower, int upper)
     if (!running) {
         // A demonstration shows its keys while it sounds.
         lightPair(false);
-        view.sw(lower, 1);
-        view.sw(upper, 1);
+        view.lightKey(lower, true);
+        view.lightKey(upper, true);
     }
 
     const PairSequence& sequence = Sequences.at(IntervalPlayMode - 1);
@@ -241,18 +241,18 @@ void IntervalExercise::lightPair(bool lit)
 {
     if (IntervalLowerNote == 0)
         return;
-    view.sw(IntervalLowerNote, lit ? 1 : 0);
-    view.sw(IntervalUpperNote, lit ? 1 : 0);
+    view.lightKey(IntervalLowerNote, lit);
+    view.lightKey(IntervalUpperNote, lit);
 }
 
 void IntervalExercise::PlayPreviewNote(int note)
 {
     const double start = ctx.clock.now();
-    view.sw(note, 1);
+    view.lightKey(note, true);
     ctx.midi.NoteOn(Channel, note, Velocity);
     ctx.clock.sleepUntil(start + PreviewLength);
     ctx.midi.NoteOff(Channel, note);
-    view.sw(note, 0);
+    view.lightKey(note, false);
 }
 
 // --- the answer shown ------------------------------------------------------------------------
@@ -357,6 +357,6 @@ void IntervalExercise::RifSup_Change(int value)
 
 void IntervalExercise::lightRootSpan(bool lit)
 {
-    view.sw(lowestRoot, lit ? 1 : 0);
-    view.sw(highestRoot, lit ? 1 : 0);
+    view.lightKey(lowestRoot, lit);
+    view.lightKey(highestRoot, lit);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "eartraining/StepPrompts.h"
+#include "eartraining/IntoScreen.h"
 #include "music/IntervalNames.h"
 
 #include <QString>
@@ -11,21 +11,8 @@
 struct AppContext;
 
 // What the interval exercise shows through the ear-training window.
-class IntervalView {
+class IntervalView : public virtual IntoScreen {
 public:
-    virtual ~IntervalView() = default;
-
-    // --- the window's shared screen ---
-    // Lights (on = 1) or unlights the key of a MIDI note and repaints it at once.
-    virtual void sw(int note, int on) = 0;
-    virtual void showStep(StepPrompt prompt) = 0;
-    virtual void resetScores() = 0;
-    // Counts one answer and shows the ratio and the right or wrong sign.
-    virtual void countAnswer(bool right) = 0;
-    virtual void setExerciseMenuEnabled(bool enabled) = 0;
-    virtual void enableCloseButton(bool enabled) = 0;
-
-    // --- the exercise's own controls ---
     // CmdIntStart reads "Stop" in the prompt line's colour, or "Start" in Label6's.
     virtual void showIntervalStop(bool stop) = 0;
     virtual void showPlayMode(const QString& sign, const QString& tip) = 0;

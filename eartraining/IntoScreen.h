@@ -23,6 +23,8 @@ public:
     virtual void countAnswer(bool right) = 0;
     virtual void setExerciseMenuEnabled(bool enabled) = 0;
     virtual void showCloseButton(bool shown) = 0;
+    // The close button greyed while an exercise runs, so only Stop ends it.
+    virtual void enableCloseButton(bool enabled) = 0;
 
     // The first key of a range is chosen: it is marked and the second is asked for; the
     // window cannot be closed until the range is done.

@@ -1,20 +1,14 @@
 #pragma once
 
+#include "eartraining/IntoScreen.h"
+
 #include <QString>
 
 struct AppContext;
 
 // What the key exercise shows through the ear-training window.
-class KeyView {
+class KeyView : public virtual IntoScreen {
 public:
-    virtual ~KeyView() = default;
-
-    // --- the window's shared screen ---
-    virtual void resetScores() = 0;
-    // Counts one answer and shows the ratio and the right or wrong sign.
-    virtual void countAnswer(bool right) = 0;
-    virtual void setExerciseMenuEnabled(bool enabled) = 0;
-    virtual void enableCloseButton(bool enabled) = 0;
     // The prompt line shows the exercise's title, or a question.
     virtual void showKeyExerciseTitle() = 0;
     virtual void showKeyPrompt(const QString& prompt) = 0;

@@ -57,7 +57,7 @@ void TonalityExercise::cmdT_Click()
     }
     view.showTonalityRunning(false);
     view.setExerciseMenuEnabled(true);
-    view.enableCloseButton();
+    view.enableCloseButton(true);
     TonalityPlaying = false;
 }
 

@@ -25,7 +25,6 @@ public:
     // Repaints the counts, the ratio and the right and wrong signs at once, so that they show
     // through the cadence that follows.
     virtual void repaintScores() = 0;
-    virtual void enableCloseButton() = 0;
 };
 
 // The tonality exercise: a cadence establishes one of the keys included and the pupil clicks

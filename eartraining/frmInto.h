@@ -194,6 +194,7 @@ private:
     void countAnswer(bool right) override;
     void setExerciseMenuEnabled(bool enabled) override;
     void showCloseButton(bool shown) override;
+    void enableCloseButton(bool enabled) override;
 
     // PitchView
     void setCountColour(bool right, const QColor& colour) override;
@@ -208,8 +209,6 @@ private:
     void showNoteName(const QString& name) override;
     void showMode(int mode) override;
     void showWhiteKeysOnly(bool whiteKeysOnly) override;
-    // shared by the interval and key exercises
-    void enableCloseButton(bool enabled) override;
 
     // IntervalView (frmIntoIntervals.cpp)
     void connectIntervalControls();
@@ -247,7 +246,6 @@ private:
     void showTonalityAsked(int key, bool asked) override;
     void showTonalityAnswerToggle(bool shown) override;
     void repaintScores() override;
-    void enableCloseButton() override;
 
     AppContext& ctx;
     PitchExercise pitch;

@@ -105,8 +105,3 @@ void frmInto::repaintScores()
     for (QLabel* score : {txtResatte, txtRerrate, lblPerc, lblOk, lblKo})
         score->repaint();
 }
-
-void frmInto::enableCloseButton()
-{
-    cmdEsci->setEnabled(true);
-}

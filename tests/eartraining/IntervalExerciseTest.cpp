@@ -1,5 +1,6 @@
 #include "eartraining/IntervalExercise.h"
 
+#include "support/RecordingIntoScreen.h"
 #include "support/TestContext.h"
 
 #include <gtest/gtest.h>
@@ -16,19 +17,9 @@ namespace {
 using Notes = std::vector<std::tuple<double, int, int>>;
 
 // Keeps what the exercise shows, as a window would.
-struct RecordingIntervalView : IntervalView {
-    void sw(int note, int on) override
-    {
-        if (on == 1)
-            lit.insert(note);
-        else
-            lit.erase(note);
-    }
-    void showStep(StepPrompt prompt) override { step = prompt; }
-    void resetScores() override { right = wrong = 0; }
-    void countAnswer(bool isRight) override { ++(isRight ? right : wrong); }
-    void setExerciseMenuEnabled(bool enabled) override { menuEnabled = enabled; }
-    void enableCloseButton(bool enabled) override { closeEnabled = enabled; }
+struct RecordingIntervalView : RecordingIntoScreen, IntervalView {
+    using RecordingIntoScreen::RecordingIntoScreen;
+
     void showIntervalStop(bool isStop) override { stop = isStop; }
     void showPlayMode(const QString& shownSign, const QString&) override { sign = shownSign; }
     void showSizeEnabled(int size, bool enabled) override { enabledSizes[size] = enabled; }
@@ -45,12 +36,6 @@ struct RecordingIntervalView : IntervalView {
     void showFixedRootName(const QString& name) override { rootName = name; }
     void showRootSpanNames(const QString& lowest, const QString& highest) override { span = {lowest, highest}; }
 
-    std::set<int> lit;
-    StepPrompt step = StepPrompt::FirstKey;
-    int right = 0;
-    int wrong = 0;
-    bool menuEnabled = true;
-    bool closeEnabled = true;
     bool stop = false;
     QString sign;
     std::map<int, bool> enabledSizes;
@@ -106,7 +91,7 @@ struct IntervalExerciseTest : ::testing::Test {
     }
 
     TestContext t;
-    RecordingIntervalView view;
+    RecordingIntervalView view{t.clock};
     IntervalExercise exercise{t.ctx, view};
 };
 
@@ -171,7 +156,7 @@ TEST_F(IntervalExerciseTest, AFixedRootAt82ReachesTheTopKeyWithThirteenSemitones
     EXPECT_EQ(view.rootName, "La#");
     // The new root sounds 0.7 s with its key lit.
     EXPECT_EQ(notes(), (Notes{{0, 82, 90}, {0.7, 82, 0}}));
-    EXPECT_TRUE(view.lit.empty());
+    EXPECT_TRUE(view.litNotes.empty());
 
     t.midiDevices.clear();
     exercise.ppSuonaInt(13);
@@ -218,7 +203,7 @@ TEST_F(IntervalExerciseTest, StartAsksAnEnabledSizeAndARightAnswerAsksTheNext)
     EXPECT_FALSE(view.closeEnabled);
     EXPECT_EQ(view.step, StepPrompt::IntervalRunning);
     // A question shows no keys while the answer is hidden.
-    EXPECT_TRUE(view.lit.empty());
+    EXPECT_TRUE(view.litNotes.empty());
 
     std::multiset<int> asked;
     for (int question = 0; question < 30; ++question) {
@@ -323,13 +308,13 @@ TEST_F(IntervalExerciseTest, ASizePressedWhileStoppedSoundsUntilReleased)
     clickMode(3);
     exercise.LblSemi_MouseDown(12);
     EXPECT_EQ(notes(), (Notes{{0, 60, 90}, {0, 72, 90}}));
-    EXPECT_EQ(view.lit, (std::set<int>{60, 72}));
+    EXPECT_EQ(view.litNotes, (std::set<int>{60, 72}));
     t.clock.advance(2);
 
     exercise.LblSemi_MouseUp(12);
     exercise.LblSemi_Click(12);
     EXPECT_EQ(notesFrom(2), (Notes{{0, 60, 0}, {0, 72, 0}}));
-    EXPECT_TRUE(view.lit.empty());
+    EXPECT_TRUE(view.litNotes.empty());
     EXPECT_EQ(view.right + view.wrong, 0);
 
     // Excluded sizes demonstrate too.
@@ -357,18 +342,18 @@ TEST_F(IntervalExerciseTest, TheShownAnswerFollowsEachNewQuestion)
     EXPECT_TRUE(view.shown);
     const auto first = lastPair();
     const int firstSize = askedSize();
-    EXPECT_EQ(view.lit, (std::set<int>{first.first, first.second}));
+    EXPECT_EQ(view.litNotes, (std::set<int>{first.first, first.second}));
     EXPECT_EQ(view.marked, std::set<int>{firstSize});
     EXPECT_EQ(view.names.first, "Do");
 
     exercise.LblSemi_Click(firstSize);
     const auto second = lastPair();
-    EXPECT_EQ(view.lit, (std::set<int>{second.first, second.second}));
+    EXPECT_EQ(view.litNotes, (std::set<int>{second.first, second.second}));
     EXPECT_EQ(view.marked, std::set<int>{askedSize()});
 
     // Stop puts the keys out; the names and the state stay for the next run.
     exercise.CmdIntStart_Click();
-    EXPECT_TRUE(view.lit.empty());
+    EXPECT_TRUE(view.litNotes.empty());
     EXPECT_TRUE(view.shown);
     exercise.enter();
     exercise.CmdIntStart_Click();
@@ -376,7 +361,7 @@ TEST_F(IntervalExerciseTest, TheShownAnswerFollowsEachNewQuestion)
 
     exercise.lblIntSh_Click();
     EXPECT_FALSE(view.shown);
-    EXPECT_TRUE(view.lit.empty());
+    EXPECT_TRUE(view.litNotes.empty());
     EXPECT_TRUE(view.marked.empty());
     EXPECT_EQ(view.names, (std::pair<QString, QString>{}));
 }
@@ -420,7 +405,7 @@ TEST_F(IntervalExerciseTest, LeavingStopsAndSilencesThePair)
     t.midiDevices.clear();
     exercise.leave();
     EXPECT_EQ(notes(), (Notes{{0, 60, 0}, {0, 65, 0}}));
-    EXPECT_TRUE(view.lit.empty());
+    EXPECT_TRUE(view.litNotes.empty());
     EXPECT_FALSE(exercise.IntervalRunning());
 }
 
@@ -430,9 +415,9 @@ TEST_F(IntervalExerciseTest, PressingARootNameLightsBothBoundsOfTheSpan)
     exercise.RifInf_Change(40);
     exercise.RifSup_Change(80);
     exercise.lightRootSpan(true);
-    EXPECT_EQ(view.lit, (std::set<int>{40, 80}));
+    EXPECT_EQ(view.litNotes, (std::set<int>{40, 80}));
     exercise.lightRootSpan(false);
-    EXPECT_TRUE(view.lit.empty());
+    EXPECT_TRUE(view.litNotes.empty());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/MessageTexts.h"
 #include "music/KeySpellings.h"
+#include "support/RecordingIntoScreen.h"
 #include "support/TestContext.h"
 
 #include <gtest/gtest.h>
@@ -14,20 +15,14 @@ namespace {
 
 using Notes = std::vector<std::tuple<double, int, int>>;
 
-struct RecordingKeyView : KeyView {
-    void resetScores() override { right = wrong = 0; }
-    void countAnswer(bool isRight) override { ++(isRight ? right : wrong); }
-    void setExerciseMenuEnabled(bool enabled) override { menuEnabled = enabled; }
-    void enableCloseButton(bool enabled) override { closeEnabled = enabled; }
+struct RecordingKeyView : RecordingIntoScreen, KeyView {
+    using RecordingIntoScreen::RecordingIntoScreen;
+
     void showKeyExerciseTitle() override { prompt = QStringLiteral("<title>"); }
     void showKeyPrompt(const QString& text) override { prompt = text; }
     void showKeyStop(bool isStop) override { stop = isStop; }
     void showWhiteKeysChoice(bool only) override { whiteKeysOnly = only; }
 
-    int right = 0;
-    int wrong = 0;
-    bool menuEnabled = true;
-    bool closeEnabled = true;
     QString prompt;
     bool stop = false;
     bool whiteKeysOnly = false;
@@ -57,7 +52,7 @@ struct KeyExerciseTest : ::testing::Test {
     QString askedName() const { return view.prompt.mid(1, view.prompt.size() - 2); }
 
     TestContext t;
-    RecordingKeyView view;
+    RecordingKeyView view{t.clock};
     KeyExercise exercise{t.ctx, view};
 };
 

@@ -42,6 +42,7 @@ struct RecordingPitchView : PitchView {
     }
     void setExerciseMenuEnabled(bool) override {}
     void showCloseButton(bool) override {}
+    void enableCloseButton(bool) override {}
     void showStartButton(bool) override {}
     void focusStartButton() override {}
     bool isRunning() const override { return running; }

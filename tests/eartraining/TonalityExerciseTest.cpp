@@ -59,7 +59,6 @@ struct RecordingTonalityView : RecordingIntoScreen, TonalityView {
     }
     void showTonalityAnswerToggle(bool shown) override { answerShown = shown; }
     void repaintScores() override { repaints.emplace_back(clock.now(), right, wrong); }
-    void enableCloseButton() override { closeEnabled = true; }
 
     const TonalityExercise& exercise;
     bool running = false;
@@ -68,7 +67,6 @@ struct RecordingTonalityView : RecordingIntoScreen, TonalityView {
     std::set<int> whiteBoxes;
     bool answerShown = false;
     std::vector<std::tuple<double, int, int>> repaints;
-    bool closeEnabled = false;
     bool playingWhileLit = true;
 };
 

@@ -35,6 +35,7 @@ struct RecordingIntoScreen : virtual IntoScreen {
     void countAnswer(bool isRight) override { ++(isRight ? right : wrong); }
     void setExerciseMenuEnabled(bool enabled) override { menuEnabled = enabled; }
     void showCloseButton(bool shown) override { closeShown = shown; }
+    void enableCloseButton(bool enabled) override { closeEnabled = enabled; }
 
     const Clock& clock;
     StepPrompt step = StepPrompt::None;
@@ -45,4 +46,5 @@ struct RecordingIntoScreen : virtual IntoScreen {
     int wrong = 0;
     bool menuEnabled = true;
     bool closeShown = true;
+    bool closeEnabled = false;
 };
