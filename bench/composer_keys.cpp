@@ -86,10 +86,14 @@ std::vector<double> stepEditMs(BenchContext& bench, frmComposer& window)
     for (int i = 0; i < LongVoice; ++i)
         AppendElement(soprano, QString::number(48 + i % 24), QStringLiteral("0,5"), QStringLiteral("n"));
     window.lblStep_Click(1);
+    auto* value = window.findChild<QComboBox*>(QStringLiteral("cmbDurata"));
     auto* times = window.findChild<QComboBox*>(QStringLiteral("cmbPer"));
     std::vector<double> ms;
     for (int i = 0; i < Edits; ++i) {
         window.StepIndex = LongVoice / 2 + i % 50;
+        // "C" shows the element before in the frame; a short value set afresh keeps each
+        // element's play, which the handler waits for, short.
+        value->setCurrentText(QStringLiteral("1/64"));
         times->setCurrentText(i % 2 ? QStringLiteral("2") : QStringLiteral("3"));
         ms.push_back(answerMs(bench, [&window] { window.cmdModifica_Click(0); }));
         ms.push_back(answerMs(bench, [&window] { window.cmdInsertNote_Click(); }));

@@ -468,6 +468,8 @@ private:
     WindowKeys* windowKeys = nullptr;
     // The on-screen key that F5, F6, Left or Right holds down.
     std::optional<int> walkedKey;
+    // A delayed start counts down to its playback.
+    bool countingDown = false;
     QTimer* tmrStepper = nullptr;
     StepperRepeat stepperRepeat;
     int heldStepper = 0;

@@ -18,8 +18,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <algorithm>
-
 namespace {
 
 constexpr int CursorChannel = 1;
@@ -54,12 +52,11 @@ void frmComposer::Form_Deactivate()
     stopStepper();
 }
 
-// The countdown of a delayed start shows its seconds; while they show, the playback is as good
-// as running.
+// A delayed start is as good as a running playback: a second F4 in its countdown would start
+// another countdown inside it and play the melody twice.
 bool frmComposer::keysLocked() const
 {
-    return isPlaying()
-        || std::any_of(Secondo.begin(), Secondo.end(), [](const QFrame* second) { return !second->isHidden(); });
+    return isPlaying() || countingDown;
 }
 
 void frmComposer::Form_KeyDown(int KeyCode, int)

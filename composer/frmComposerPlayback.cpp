@@ -59,7 +59,11 @@ void frmComposer::mnuPlayRitardo_Click()
 {
     if (score.voices[Soprano].isEmpty())
         return;
-    if (CountDownToPlay(*this, ctx.clock))
+    // The keys stay locked up to the playback, the pump after the last mark included.
+    countingDown = true;
+    const bool play = CountDownToPlay(*this, ctx.clock);
+    countingDown = false;
+    if (play)
         cmdPlay_Click();
 }
 

@@ -47,11 +47,13 @@ void frmComposer::lblStep_Click(int Index)
 {
     if (isPlaying())
         return;
+    // A range box being typed into is read first: it may choose its own voice, and the walk
+    // must use the range the user sees.
+    validateFocusedRangeBox();
     switchMetronomeOff();
     Voice& voice = score.active();
     if (voice.isEmpty())
         return;
-    validateFocusedRangeBox();
     lblNt->setText(RangeBoxText(voice, RangeEnd::End));
     std::optional<int> from;
     if (StepMode)
@@ -97,21 +99,24 @@ bool frmComposer::canEditStep() const
 void frmComposer::cmdModifica_Click(int)
 {
     markModified();
-    if (lblActNote->text().isEmpty() || !canEditStep())
+    if (lblActNote->text().isEmpty())
         return;
-    const bool triplet = entry.AttributeIndex == AttributeTriplet;
-    const EditedElement element{CurrentNote,
-        ModifiedLength(GetEditDuration(cmbDurata->currentText(), cmbPer->currentText().toInt()), triplet),
-        cmbAttributi->currentText()};
-    const ModifyOutcome outcome = ModifyElement(score.active(), StepIndex, element);
-    if (outcome.lengthChanged && triplet) {
-        // The triplet is used up by the element it made: a new one counts from its start.
-        ClearAttributeButtons();
-        entry.ContaTerz = 0;
+    ModifyOutcome outcome;
+    if (canEditStep()) {
+        const bool triplet = entry.AttributeIndex == AttributeTriplet;
+        const EditedElement element{CurrentNote,
+            ModifiedLength(GetEditDuration(cmbDurata->currentText(), cmbPer->currentText().toInt()), triplet),
+            cmbAttributi->currentText()};
+        outcome = ModifyElement(score.active(), StepIndex, element);
+        if (outcome.lengthChanged && triplet) {
+            // The triplet is used up by the element it made: a new one counts from its start.
+            ClearAttributeButtons();
+            entry.ContaTerz = 0;
+        }
+        if (IsWritable(element))
+            lblActualNote->setText(GetNoteName(element.letter == RestLetter ? RestNote : CurrentNote,
+                ctx.state.language.EnglishNoteNames));
     }
-    if (IsWritable(element))
-        lblActualNote->setText(GetNoteName(element.letter == RestLetter ? RestNote : CurrentNote,
-            ctx.state.language.EnglishNoteNames));
     lblAt->hide();
     if (!outcome.changed)
         return;

@@ -31,26 +31,24 @@ void WindowKeys::releaseAll()
 bool WindowKeys::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
-    case QEvent::KeyPress: {
-        // The filter sees a key once for each control it is offered to on its way up to the
-        // window; only the first sight of a key not yet down counts.
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const auto* widget = qobject_cast<QWidget*>(watched);
-        if (key->isAutoRepeat() || !widget || widget->window() != window)
-            break;
-        const int code = pressedCodes.pressed(*key);
-        if (code && held.insert(code).second)
-            keyDown(code, ShiftState(key->modifiers()));
-        break;
-    }
+    case QEvent::KeyPress:
     case QEvent::KeyRelease: {
-        // A key goes up wherever it is let go of: it went down here.
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->isAutoRepeat())
             break;
-        const int code = pressedCodes.released(*key);
-        if (held.erase(code) > 0)
-            keyUp(code, ShiftState(key->modifiers()));
+        // A key a control does not take goes on to each of its parents. Its callback may run
+        // long (a playback) while the key is let go of; offered again afterwards, the same
+        // press must not count as a new one, or F9 would play the melody once per parent.
+        if (offeredAgain(*key, watched)) {
+            delivery.receiver = watched;
+            break;
+        }
+        if (event->type() == QEvent::KeyPress)
+            keyPressed(*key, qobject_cast<QWidget*>(watched));
+        else
+            keyReleased(*key);
+        // Noted only now: the callbacks may have handled other keys meanwhile.
+        delivery = {key, key->type(), key->key(), key->timestamp(), watched};
         break;
     }
     case QEvent::WindowDeactivate:
@@ -65,4 +63,33 @@ bool WindowKeys::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return QObject::eventFilter(watched, event);
+}
+
+bool WindowKeys::offeredAgain(const QKeyEvent& key, const QObject* watched) const
+{
+    if (&key != delivery.event || key.type() != delivery.type || key.key() != delivery.key
+        || key.timestamp() != delivery.timestamp)
+        return false;
+    const auto* parent = qobject_cast<const QWidget*>(watched);
+    const auto* child = qobject_cast<const QWidget*>(delivery.receiver.data());
+    return parent && child && parent != child && parent->isAncestorOf(child);
+}
+
+// The filter sees a press once for each control it is offered to on its way up to the window;
+// only the first sight of a key not yet down counts.
+void WindowKeys::keyPressed(const QKeyEvent& key, const QWidget* widget)
+{
+    if (!widget || widget->window() != window)
+        return;
+    const int code = pressedCodes.pressed(key);
+    if (code && held.insert(code).second)
+        keyDown(code, ShiftState(key.modifiers()));
+}
+
+// A key goes up wherever it is let go of: it went down here.
+void WindowKeys::keyReleased(const QKeyEvent& key)
+{
+    const int code = pressedCodes.released(key);
+    if (held.erase(code) > 0)
+        keyUp(code, ShiftState(key.modifiers()));
 }

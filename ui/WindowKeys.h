@@ -2,11 +2,14 @@
 
 #include "platform/VirtualKeys.h"
 
+#include <QEvent>
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 #include <set>
 
+class QKeyEvent;
 class QWidget;
 
 // The keys of one window, as key-down and key-up callbacks with Windows virtual-key codes,
@@ -29,7 +32,23 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void keyPressed(const QKeyEvent& key, const QWidget* widget);
+    void keyReleased(const QKeyEvent& key);
+    // Whether the event is the one last handled, now offered to a parent of the control that
+    // saw it: a control that does not take a key passes it up.
+    bool offeredAgain(const QKeyEvent& key, const QObject* watched) const;
+
+    // The key event handled last and the control that saw it last.
+    struct Delivery {
+        const QKeyEvent* event = nullptr;
+        QEvent::Type type = QEvent::None;
+        int key = 0;
+        quint64 timestamp = 0;
+        QPointer<const QObject> receiver;
+    };
+
     QWidget* window;
+    Delivery delivery;
     KeyCallback keyDown;
     KeyCallback keyUp;
     std::set<int> held;

@@ -153,6 +153,35 @@ TEST_F(ComposerKeyboardTest, DuringPlaybackOnlyWhatCannotDisturbItWorks)
 
 // --- function keys ---------------------------------------------------------------------------
 
+// F4 starts one delayed playback per press: neither its auto-repeat nor a new press during the
+// countdown, the moment after its last mark included, starts another.
+TEST_F(ComposerKeyboardTest, DelayedStartOncePerPress)
+{
+    enter({64});
+    t.midiDevices.clear();
+    QWidget* focus = control("cmdInsNota");
+    const double t0 = t.clock.now();
+    const auto post = [&](double at, QEvent::Type type, bool autoRepeat) {
+        t.clock.postAt(t0 + at, focus, new QKeyEvent(type, Qt::Key_F4, Qt::NoModifier, 0, 0, 0, QString(), autoRepeat));
+    };
+    post(0.5, QEvent::KeyPress, true);
+    post(1.5, QEvent::KeyRelease, false);
+    post(2.5, QEvent::KeyPress, false);
+    post(2.6, QEvent::KeyRelease, false);
+    post(4.5, QEvent::KeyPress, false);
+    post(4.6, QEvent::KeyRelease, false);
+    send("cmdInsNota", QEvent::KeyPress, Qt::Key_F4);
+    t.clock.pumpEvents();
+
+    std::vector<double> soundedAt;
+    for (const auto& [time, note, velocity] : notes(1))
+        if (velocity > 0)
+            soundedAt.push_back(time - t0);
+    ASSERT_EQ(soundedAt.size(), 1u);
+    EXPECT_NEAR(soundedAt.front(), 5.0, 0.01);
+    EXPECT_EQ(text("cmdPlay"), "Play");
+}
+
 TEST_F(ComposerKeyboardTest, WalkingStartsBesideMiddleCAndStopsAtTheEnds)
 {
     window->Form_KeyDown(F6, 0);

@@ -186,6 +186,27 @@ TEST_F(ComposerRangesTest, LosingTheKeyboardStopsAHeldStepper)
     EXPECT_FALSE(window->MouseD);
 }
 
+// The steppers pay no heed to a playback; closing the window ends a hold as releasing does.
+TEST_F(ComposerRangesTest, SteppersWorkWhilePlayingAndStopWhenTheWindowCloses)
+{
+    fill(Soprano, 8);
+    auto* play = control<QPushButton>("cmdPlay");
+    play->setText("Stop");
+    hold(1, 0.05);
+    EXPECT_EQ(voice(Soprano).NoteStart, 1);
+    play->setText("Play");
+
+    window->lblid_MouseDown(1);
+    t.clock.advance(0.1);
+    window->tmrStepper_Timer();
+    t.dialogs.answerYesNo(true);
+    EXPECT_TRUE(window->close());
+    EXPECT_FALSE(window->MouseD);
+    t.clock.advance(1);
+    window->tmrStepper_Timer();
+    EXPECT_EQ(voice(Soprano).NoteStart, 2);
+}
+
 TEST_F(ComposerRangesTest, MouseOnAStepperStepsIt)
 {
     fill(Soprano, 8);

@@ -9,6 +9,9 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <algorithm>
+#include <map>
+
 namespace {
 
 struct ComposerStepTest : ComposerFixture {
@@ -177,6 +180,73 @@ TEST_F(ComposerStepTest, StepModifyAndInsertPlayTheElementAlone)
     EXPECT_EQ(text("cmdPlay"), "Play");
 }
 
+// A box of another voice being typed into is taken first: it chooses its voice, and the walk
+// runs in that voice's new range.
+TEST_F(ComposerStepTest, BoxBeingTypedInAnotherVoiceIsTakenBeforeTheStep)
+{
+    load(Contralto, "48;50;52;53;55;", "1;1;1;1;1;", "n;n;n;n;n;");
+    fiveQuarters(Soprano);
+    QLineEdit* end = control<QLineEdit>("lblNfineC");
+    end->setFocus();
+    end->setText("3");
+    step(0);
+    EXPECT_EQ(window->score.VoceAtt, Contralto);
+    EXPECT_EQ(shown(), "3");
+    EXPECT_EQ(window->CurrentNote, 52);
+    EXPECT_EQ(soundedNotes(notes(2)), std::vector<int>{52});
+    EXPECT_TRUE(notes(1).empty());
+}
+
+// Whether every note sounded was released again.
+bool allReleased(const std::vector<std::tuple<double, int, int>>& sent)
+{
+    std::map<int, int> sounding;
+    for (const auto& [time, note, velocity] : sent)
+        sounding[note] += velocity > 0 ? 1 : -1;
+    return std::all_of(sounding.begin(), sounding.end(), [](const auto& n) { return n.second <= 0; });
+}
+
+// An edit made while the element still sounds is made; the element's play ends with no note
+// left hanging, also when the element it plays is the one deleted.
+TEST_F(ComposerStepTest, EditWhileTheElementSoundsIsMadeAndEndsItsPlay)
+{
+    struct EditCase {
+        void (frmComposer::*press)();
+        const char* notes;
+        const char* durations;
+    };
+    const EditCase cases[] = {
+        {&frmComposer::cmdCancNota_Click, "60;", "4;"},
+        {&frmComposer::cmdInsertNote_Click, "60;62;62;", "4;4;4;"},
+    };
+    for (const EditCase& c : cases) {
+        open();
+        load(Soprano, "60;62;", "4;4;", "n;n;");
+        t.clock.at(t.clock.now() + 1.0, [this, &c] { (window.get()->*c.press)(); });
+        step(0);
+        t.clock.pumpEvents();
+        EXPECT_EQ(voice(Soprano).NoteString, c.notes);
+        EXPECT_EQ(voice(Soprano).NoteRitString, c.durations);
+        EXPECT_EQ(text("cmdPlay"), "Play");
+        EXPECT_TRUE(allReleased(notes(1)));
+    }
+
+    open();
+    load(Soprano, "60;62;", "4;4;", "n;n;");
+    const double t0 = t.clock.now();
+    t.clock.at(t0 + 1.0, [this] {
+        edit("2/4", "1", "n");
+        window->cmdModifica_Click(0);
+    });
+    step(0);
+    t.clock.pumpEvents();
+    EXPECT_EQ(voice(Soprano).NoteRitString, "4;2;");
+    EXPECT_EQ(soundedNotes(notes(1)), std::vector<int>{62}) << "the running play is stopped, not restarted";
+    EXPECT_LT(std::get<0>(notes(1).back()) - t0, 1.5);
+    EXPECT_TRUE(allReleased(notes(1)));
+    EXPECT_EQ(text("cmdPlay"), "Play");
+}
+
 TEST_F(ComposerStepTest, NothingWhilePlaying)
 {
     fiveQuarters();
@@ -282,7 +352,9 @@ TEST_F(ComposerStepTest, EditButtonsActOnlyInStepModeOnTheActiveVoice)
     window->score.VoceAtt = Soprano;
     window->StepMode = false; // another voice was chosen
     edit("2/4", "1", "n");
+    control("lblAt")->show();
     window->cmdModifica_Click(0);
+    EXPECT_TRUE(control("lblAt")->isHidden()) << "M still hides the triplet accent label";
     window->cmdCancNota_Click();
     window->cmdInsertNote_Click();
     EXPECT_EQ(voice(Soprano).NoteString, "60;62;64;65;67;");

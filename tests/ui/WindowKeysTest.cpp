@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -20,7 +22,14 @@ struct WindowKeysTest : ::testing::Test {
     QPushButton* button = new QPushButton(QStringLiteral("Ins. Nota"), &window);
     QWidget other;
     std::vector<int> seen;
-    WindowKeys keys{&window, [this](int code, int) { seen.push_back(code); },
+    // Runs inside the next key-down callback, as a long handler lets other events run.
+    std::function<void()> duringNextPress;
+    WindowKeys keys{&window,
+        [this](int code, int) {
+            seen.push_back(code);
+            if (const std::function<void()> during = std::exchange(duringNextPress, nullptr))
+                during();
+        },
         [this](int code, int) { seen.push_back(-code); }};
 
     WindowKeysTest()
@@ -48,6 +57,19 @@ TEST_F(WindowKeysTest, EachKeyGoesDownAndUpOnceWhicheverControlHasIt)
     send(box, QEvent::KeyPress, Qt::Key_Backspace);
     send(box, QEvent::KeyRelease, Qt::Key_Backspace);
     EXPECT_EQ(seen, (std::vector<int>{'Z', -'Z', 8, -8}));
+}
+
+// A button does not take F9, so the press goes on to the window after its callback, which ran
+// a whole playback while the key was let go of: it is still the one press.
+TEST_F(WindowKeysTest, APressPassedUpAfterItsReleaseIsNotANewPress)
+{
+    duringNextPress = [this] { send(button, QEvent::KeyRelease, Qt::Key_F9); };
+    send(button, QEvent::KeyPress, Qt::Key_F9);
+    EXPECT_EQ(seen, (std::vector<int>{120, -120}));
+    EXPECT_FALSE(keys.isDown(120));
+
+    send(button, QEvent::KeyPress, Qt::Key_F9);
+    EXPECT_EQ(seen, (std::vector<int>{120, -120, 120})) << "a later press counts";
 }
 
 TEST_F(WindowKeysTest, TheBoxStillGetsItsCharacters)
