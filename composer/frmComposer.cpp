@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -190,6 +191,19 @@ void frmComposer::Form_Unload(int& cancel)
         ctx.chooserComposer = nullptr;
     putBackHoverLook();
     ctx.state.hover.HoverControlName.clear();
+}
+
+// Enter that no control took (typed in a range box, say) does nothing. A dialog would press
+// its default button with it, a button of Qt's own choosing, such as a note value, changing the
+// entry behind the user's back. The focused button still takes Enter itself, so Enter on
+// "Ins. Nota" inserts.
+void frmComposer::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    Form<QDialog>::keyPressEvent(event);
 }
 
 void frmComposer::Form_MouseDown(int button, int, double x, double y)

@@ -7,6 +7,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QtMath>
 
 #include <algorithm>
 #include <cmath>
@@ -197,12 +198,23 @@ void DesignCanvas::applyFont(QWidget* child, const Placement& placement)
         child->setFont(font);
 }
 
+// A screen too small for the design gets the whole design shrunk to fit, in its own
+// proportions: cutting only the side that does not fit would leave the layout centred between
+// empty bands. The menu bar and whatever else lies outside the canvas keep their size.
 void ResizeToDesignSize(QWidget* window)
 {
-    window->resize(window->sizeHint());
-    if (const QScreen* screen = window->screen()) {
-        const QRect available = screen->availableGeometry();
-        window->resize(window->size().boundedTo(available.size()));
-        window->move(available.center() - window->rect().center());
-    }
+    const QSize design = window->sizeHint();
+    window->resize(design);
+    const QScreen* screen = window->screen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const auto* canvas = window->findChild<DesignCanvas*>(QStringLiteral("canvas"), Qt::FindDirectChildrenOnly);
+    const QSize layout = canvas ? canvas->sizeHint() : design;
+    const QSize chrome = design - layout;
+    const double scale = std::min({1.0, double(available.width() - chrome.width()) / layout.width(),
+        double(available.height() - chrome.height()) / layout.height()});
+    if (scale > 0 && scale < 1)
+        window->resize(chrome + QSize(qFloor(layout.width() * scale), qFloor(layout.height() * scale)));
+    window->move(available.center() - window->rect().center());
 }

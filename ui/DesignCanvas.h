@@ -65,6 +65,6 @@ private:
     QHash<const QWidget*, Placement> placements;
 };
 
-// Gives a window its design size where the screen has room for it, centred on the screen; the
-// layout scales to whatever size it gets.
+// Gives a window its design size where the screen has room for it, else the largest size of the
+// same proportions that fits, centred on the screen; the layout scales to whatever size it gets.
 void ResizeToDesignSize(QWidget* window);

@@ -298,6 +298,30 @@ TEST_F(ComposerWindowTest, RightClickOnTheBackgroundOpensTheContextMenu)
     menu->close();
 }
 
+// Enter typed into a box is no click on a button Qt picked as the dialog's default; on the
+// focused "Ins. Nota" it still inserts.
+TEST_F(ComposerWindowTest, EnterInABoxPressesNoButton)
+{
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    std::vector<QString> clicked;
+    for (QPushButton* button : window->findChildren<QPushButton*>())
+        QObject::connect(button, &QPushButton::clicked, [&clicked, button] { clicked.push_back(button->objectName()); });
+    for (const QString& name : {QStringLiteral("lblNini"), QStringLiteral("lblNfineT")}) {
+        auto* box = control<QLineEdit>(name);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClick(box, Qt::Key_Enter);
+    }
+    EXPECT_EQ(clicked, std::vector<QString>());
+    EXPECT_EQ(window->NoteValueIndex, 2);
+
+    auto* insert = control<QPushButton>(QStringLiteral("cmdInsNota"));
+    insert->setFocus();
+    QTest::keyClick(insert, Qt::Key_Return);
+    EXPECT_EQ(window->score.voices[Soprano].NoteString, "60;");
+}
+
 // --- what the chooser sees -----------------------------------------------------------------------
 
 TEST_F(ComposerWindowTest, ChooserSeesTheSopranosLettersAndTheActiveVoice)

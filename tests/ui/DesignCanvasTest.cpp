@@ -3,6 +3,9 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenuBar>
+#include <QScreen>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -165,6 +168,36 @@ TEST(WindowCanvas, ControlsInsideContainersKeepTheirDesignFont)
     dialog.show();
 
     EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 20);
+}
+
+// A window fits the screen whole: too large a design is shrunk in its own proportions, the
+// menu bar keeping its height, so no empty band runs beside the layout.
+TEST(WindowCanvas, OpensAtItsDesignSizeOrShrunkInProportion)
+{
+    for (const double factor : {0.5, 2.0}) {
+        QDialog dialog;
+        auto* layout = new QVBoxLayout(&dialog);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        auto* menu = new QMenuBar(&dialog);
+        menu->addMenu(QStringLiteral("File"));
+        layout->setMenuBar(menu);
+        const QSize screen = dialog.screen()->availableGeometry().size();
+        const QSizeF design(screen.width() * factor * 1.4, screen.height() * factor);
+        DesignCanvas* canvas = DesignCanvas::forWindow(&dialog, design.width() * DesignCanvas::TwipsPerPixel,
+            design.height() * DesignCanvas::TwipsPerPixel);
+
+        ResizeToDesignSize(&dialog);
+        dialog.show();
+
+        const double zoom = std::min(1.0, 1 / (factor * 1.4));
+        SCOPED_TRACE(factor);
+        EXPECT_NEAR(canvas->zoom(), zoom, 0.01);
+        EXPECT_NEAR(canvas->width(), design.width() * zoom, 1.0);
+        EXPECT_NEAR(canvas->height(), design.height() * zoom, 1.0);
+        EXPECT_EQ(dialog.height(), canvas->height() + menu->height());
+        EXPECT_LE(dialog.width(), screen.width());
+    }
 }
 
 } // namespace
