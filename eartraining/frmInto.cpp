@@ -117,7 +117,7 @@ frmInto::frmInto(AppContext& context)
     // The computer keyboard plays whatever control has the focus.
     qApp->installEventFilter(this);
     Form_Load();
-    resize(sizeHint());
+    ResizeToDesignSize(this);
 }
 
 frmInto::~frmInto()
