@@ -3,7 +3,6 @@
 // its place (0, 0.7, 0.8, 1.5 and 2.2 s after the pair's start), the processor time while the
 // pairs play, and the delay from a right answer's click to the next pair's first note or to
 // the next key question's note.
-#include "app/Startup.h"
 #include "eartraining/frmInto.h"
 #include "support/BenchContext.h"
 #include "support/EarTrainingMeasures.h"
@@ -73,17 +72,14 @@ int main(int argc, char* argv[])
     useHeadlessPlatform();
     QApplication app(argc, argv);
     BenchContext bench(app);
-    CreateFirstStartSettings(bench.ctx);
-    if (!bench.midi.OpenMidiOut(-1))
+    if (!bench.openSound())
         return 1;
     Clock& clock = bench.clock;
     MidiRecorder& recorder = bench.recorder;
 
     bench.state.windows.IntervalExerciseSelected = true;
     frmInto window(bench.ctx);
-    window.show();
-    window.Form_Activate();
-    clock.waitEventsUntil(clock.now() + 0.5);
+    ShowEarTraining(bench, window);
     window.lblModo_Click();
 
     // Each right answer's click plays the next pair inside its own callback.
