@@ -1,6 +1,6 @@
 // How long the built-in synthesizer takes to get ready, and how soon a note is heard.
 #include "platform/desktop/FluidSynthEngine.h"
-#include "platform/desktop/PulseAudioOutput.h"
+#include "platform/desktop/SynthStreamFeeder.h"
 
 #include <algorithm>
 #include <chrono>
@@ -35,7 +35,7 @@ int framesUntilSound(FluidSynthEngine& engine, std::uint32_t noteOn)
 {
     constexpr int Threshold = 64;
     constexpr int MaxBlocks = 400;
-    constexpr int Block = PulseAudioOutput::BlockFrames;
+    constexpr int Block = SynthStreamFeeder::BlockFrames;
     std::vector<std::int16_t> block(2 * Block);
     engine.play(noteOn);
     for (int b = 0; b < MaxBlocks; ++b) {
@@ -62,8 +62,8 @@ int main()
 
     // A note-on waits for the block being rendered, then for the sound queued ahead of it.
     const double soundMs = 1000.0 * frames / FluidSynthEngine::SampleRate;
-    const double blockMs = 1000.0 * PulseAudioOutput::BlockFrames / FluidSynthEngine::SampleRate;
-    const double bufferMs = PulseAudioOutput::QueuedMilliseconds;
+    const double blockMs = 1000.0 * SynthStreamFeeder::BlockFrames / FluidSynthEngine::SampleRate;
+    const double bufferMs = SynthStreamFeeder::FirstQueueMilliseconds;
     std::printf("soundfont_load_ms: %.1f ms\n", loadMs);
     std::printf("note_on_to_sound_ms: %.2f ms\n", soundMs);
     std::printf("output_buffer_ms: %.2f ms\n", bufferMs);
