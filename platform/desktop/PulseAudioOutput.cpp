@@ -16,13 +16,16 @@ namespace {
 
 constexpr int BytesPerFrame = 2 * sizeof(std::int16_t);
 
+// The queue is all the server holds, its own buffer included (the stream adjusts its latency):
+// a note is heard at most this long after it is rendered.
 pa_buffer_attr bufferFor(int queueMilliseconds)
 {
+    const auto queue = std::uint32_t(FluidSynthEngine::SampleRate / 1000 * queueMilliseconds * BytesPerFrame);
     pa_buffer_attr buffer{};
     buffer.maxlength = std::uint32_t(-1);
-    buffer.tlength = std::uint32_t(FluidSynthEngine::SampleRate / 1000 * queueMilliseconds * BytesPerFrame);
+    buffer.tlength = queue;
     buffer.prebuf = std::uint32_t(-1);
-    buffer.minreq = std::uint32_t(SynthStreamFeeder::BlockFrames * BytesPerFrame);
+    buffer.minreq = queue / PulseAudioOutput::RequestsPerQueue;
     buffer.fragsize = std::uint32_t(-1);
     return buffer;
 }
@@ -83,8 +86,10 @@ bool PulseAudioOutput::connect()
         pa_threaded_mainloop_signal(output->mainloop, 0);
     };
     pa_context_set_state_callback(context, changed, this);
-    if (pa_context_connect(context, nullptr, PA_CONTEXT_NOFLAGS, nullptr) < 0
-        || pa_threaded_mainloop_start(mainloop) < 0)
+    if (pa_context_connect(context, nullptr, PA_CONTEXT_NOFLAGS, nullptr) < 0)
+        return false;
+    running = pa_threaded_mainloop_start(mainloop) == 0;
+    if (!running)
         return false;
 
     const LoopLock lock(mainloop);
@@ -123,18 +128,20 @@ void PulseAudioOutput::disconnect()
 {
     if (!mainloop)
         return;
-    // No callback runs once the loop has stopped.
+    if (running) {
+        // The server lets go of the stream while it is still fed, so that it never runs dry.
+        const LoopLock lock(mainloop);
+        if (stream && pa_stream_disconnect(stream) == 0)
+            while (PA_STREAM_IS_GOOD(pa_stream_get_state(stream)))
+                pa_threaded_mainloop_wait(mainloop);
+        if (context)
+            pa_context_disconnect(context);
+    }
     pa_threaded_mainloop_stop(mainloop);
-    if (stream) {
-        pa_stream_set_state_callback(stream, nullptr, nullptr);
-        pa_stream_disconnect(stream);
+    if (stream)
         pa_stream_unref(stream);
-    }
-    if (context) {
-        pa_context_set_state_callback(context, nullptr, nullptr);
-        pa_context_disconnect(context);
+    if (context)
         pa_context_unref(context);
-    }
     pa_threaded_mainloop_free(mainloop);
 }
 

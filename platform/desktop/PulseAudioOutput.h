@@ -19,6 +19,9 @@ public:
     static constexpr const char* ThreadName = "synth-audio";
     // The real-time priority asked for the thread, as FluidSynth asks for its own audio threads.
     static constexpr int RealtimePriority = 60;
+    // The server asks for a quarter of the queue at a time. Its own buffer then holds about as
+    // much, and the rest of the queue, half of it, covers the time the renderer takes to answer.
+    static constexpr int RequestsPerQueue = 4;
 
     // Nothing when no sound server answers.
     static std::unique_ptr<PulseAudioOutput> start(FluidSynthEngine& engine);
@@ -40,6 +43,7 @@ private:
     void setQueue(int milliseconds) override;
 
     pa_threaded_mainloop* mainloop;
+    bool running = false;
     pa_context* context = nullptr;
     pa_stream* stream = nullptr;
     SynthStreamFeeder feeder;

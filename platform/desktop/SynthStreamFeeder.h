@@ -11,9 +11,8 @@ class PlaybackStream;
 // message, and keeps more sound queued after each time the server ran dry.
 class SynthStreamFeeder {
 public:
-    // The server asks for sound a block at a time: a note-on waits for the next block at most.
-    static constexpr int BlockFrames = 128;
-    // Sound queued at the server at first: a note is heard this long after its block is rendered.
+    // Sound queued at the server at first: a note is heard at most this long after the frames
+    // that carry it are rendered.
     static constexpr int FirstQueueMilliseconds = 20;
     // After each time the server ran dry the queue grows by a step, up to the longest; it stays
     // grown, since a desktop that was once too busy will be again.

@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr int Block = SynthStreamFeeder::BlockFrames;
+// The server asks for 5 ms of sound at a time.
+constexpr int Request = FluidSynthEngine::SampleRate / 200;
 constexpr int RestAfterFrames = FluidSynthEngine::SampleRate / 1000 * SynthStreamFeeder::RestAfterMilliseconds;
 constexpr std::uint32_t MiddleC = 0x643C90; // note-on, channel 1, velocity 100
 constexpr std::uint32_t MiddleCOff = 0x003C90;
@@ -42,12 +43,12 @@ public:
 struct SynthStreamFeederTest : ::testing::Test {
     SynthStreamFeederTest() { engine.loadSoundfont(generalMidiSoundfonts()); }
 
-    // The server asks for a block each time one has played, as long as the stream plays.
+    // The server asks for more each time a request has played, as long as the stream plays.
     void play(double seconds)
     {
-        for (int frame = 0; frame < seconds * FluidSynthEngine::SampleRate; frame += Block)
+        for (int frame = 0; frame < seconds * FluidSynthEngine::SampleRate; frame += Request)
             if (!stream.paused)
-                feeder.fill(Block);
+                feeder.fill(Request);
     }
     void send(std::uint32_t message)
     {
@@ -67,19 +68,19 @@ TEST_F(SynthStreamFeederTest, NoteAfterALongSilenceWakesTheStreamAndItsFirstFram
     ASSERT_TRUE(stream.paused);
     ASSERT_TRUE(feeder.resting());
     const int rested = stream.writtenFrames();
-    EXPECT_LT(rested, RestAfterFrames + Block);
+    EXPECT_LT(rested, RestAfterFrames + Request);
 
     // A request the server sent before it took the pause renders nothing.
-    feeder.fill(Block);
+    feeder.fill(Request);
     play(30.0);
     EXPECT_EQ(stream.writtenFrames(), rested);
 
     send(MiddleC);
     EXPECT_FALSE(stream.paused);
     play(0.1);
-    // The note's attack sounds in the first block after the rest, and it rings on.
-    EXPECT_GT(stream.peak(rested, rested + Block), 10 * SynthStreamFeeder::InaudibleLevel);
-    EXPECT_GT(stream.peak(rested + Block, stream.writtenFrames()), 100 * SynthStreamFeeder::InaudibleLevel);
+    // The note's attack sounds in the first frames after the rest, and it rings on.
+    EXPECT_GT(stream.peak(rested, rested + Request), 10 * SynthStreamFeeder::InaudibleLevel);
+    EXPECT_GT(stream.peak(rested + Request, stream.writtenFrames()), 100 * SynthStreamFeeder::InaudibleLevel);
 }
 
 TEST_F(SynthStreamFeederTest, HeldNoteKeepsPlayingAndTheStreamRestsOnlyOnceItsTailsAreInaudible)
@@ -96,7 +97,7 @@ TEST_F(SynthStreamFeederTest, HeldNoteKeepsPlayingAndTheStreamRestsOnlyOnceItsTa
     ASSERT_TRUE(stream.paused);
     const int rested = stream.writtenFrames();
     // The release and the reverb ring on after the key...
-    EXPECT_GT(stream.peak(released, released + Block), 100 * SynthStreamFeeder::InaudibleLevel);
+    EXPECT_GT(stream.peak(released, released + Request), 100 * SynthStreamFeeder::InaudibleLevel);
     int lastAudible = rested - 1;
     while (lastAudible > released && stream.level(lastAudible) <= SynthStreamFeeder::InaudibleLevel)
         --lastAudible;
@@ -125,7 +126,7 @@ TEST_F(SynthStreamFeederTest, EachUnderrunGrowsTheQueueOneStepUpToTheCapAndItSta
             feeder.underrun();
         // A rest and the next message leave the queue as it has grown.
         while (!stream.paused)
-            feeder.fill(Block);
+            feeder.fill(Request);
         feeder.wake();
 
         EXPECT_EQ(stream.queues, row.queues) << row.underruns << " underruns";
