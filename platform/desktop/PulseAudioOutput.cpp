@@ -56,7 +56,8 @@ std::unique_ptr<PulseAudioOutput> PulseAudioOutput::start(FluidSynthEngine& engi
     std::unique_ptr<PulseAudioOutput> output(new PulseAudioOutput(engine));
     if (!output->connect())
         return nullptr;
-    askRealtimeScheduling(output->renderer, RealtimePriority);
+    if (output->renderer != 0)
+        askRealtimeScheduling(output->renderer, RealtimePriority);
     return output;
 }
 
