@@ -9,8 +9,8 @@
 
 #include <unistd.h>
 
+#include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
 namespace {
 
@@ -105,12 +105,7 @@ bool PulseAudioOutput::connect()
         return false;
     pa_stream_set_state_callback(stream, changed, this);
     pa_stream_set_write_callback(
-        stream,
-        [](pa_stream* stream, std::size_t, void* self) {
-            // Everything the server has room for, also what it asked for while the stream rested.
-            static_cast<PulseAudioOutput*>(self)->feeder.fill(int(pa_stream_writable_size(stream) / BytesPerFrame));
-        },
-        this);
+        stream, [](pa_stream*, std::size_t, void* self) { static_cast<PulseAudioOutput*>(self)->fillRoom(); }, this);
     pa_stream_set_underflow_callback(
         stream, [](pa_stream*, void* self) { static_cast<PulseAudioOutput*>(self)->feeder.underrun(); }, this);
     const pa_buffer_attr buffer = bufferFor(feeder.queueMilliseconds());
@@ -144,6 +139,14 @@ void PulseAudioOutput::disconnect()
     if (context)
         pa_context_unref(context);
     pa_threaded_mainloop_free(mainloop);
+}
+
+void PulseAudioOutput::fillRoom()
+{
+    // Also what the server asked for while the stream rested.
+    const std::size_t room = pa_stream_writable_size(stream);
+    if (room != std::size_t(-1))
+        feeder.fill(int(room / BytesPerFrame));
 }
 
 void PulseAudioOutput::wake()

@@ -11,8 +11,8 @@ typedef struct pa_context pa_context;
 typedef struct pa_stream pa_stream;
 
 // Plays a synthesizer engine on the desktop's sound server (PulseAudio, or PipeWire in its
-// place). The server's own thread of this program renders each block when the server asks for
-// it; while nothing sounds the stream rests and the thread sleeps.
+// place). The thread that talks to the server renders what the server asks for, when it asks;
+// while nothing sounds the stream rests and the thread sleeps.
 class PulseAudioOutput : public SynthAudioOutput, private PlaybackStream {
 public:
     // The name of the thread that renders, as system tools show it.
@@ -34,8 +34,9 @@ public:
 private:
     explicit PulseAudioOutput(FluidSynthEngine& engine);
     bool connect();
-    bool waitUntilReady();
     void disconnect();
+    // Renders as much as the server has room for.
+    void fillRoom();
 
     void write(const std::int16_t* samples, int frames) override;
     void pause() override;
