@@ -26,11 +26,18 @@ SynthStreamFeeder::SynthStreamFeeder(FluidSynthEngine& engine, PlaybackStream& s
 
 void SynthStreamFeeder::fill(int frames)
 {
-    if (isResting || frames <= 0)
+    if (frames <= 0)
         return;
     const auto count = std::size_t(2 * frames);
     if (samples.size() < count)
         samples.resize(count);
+    if (isResting) {
+        // A request sent before the server took the pause: silence keeps the queue full, so
+        // that the stream plays on at once when it wakes, and costs no rendering.
+        std::fill_n(samples.begin(), count, 0);
+        stream.write(samples.data(), frames);
+        return;
+    }
     engine.render(samples.data(), frames);
     if (engine.activeVoices() > 0 || audible(samples, int(count)))
         quietFrames = 0;

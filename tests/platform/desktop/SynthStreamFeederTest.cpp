@@ -70,17 +70,20 @@ TEST_F(SynthStreamFeederTest, NoteAfterALongSilenceWakesTheStreamAndItsFirstFram
     const int rested = stream.writtenFrames();
     EXPECT_LT(rested, RestAfterFrames + Request);
 
-    // A request the server sent before it took the pause renders nothing.
+    // A request the server sent before it took the pause gets plain zeros: rendered silence
+    // would carry the engine's dither noise.
     feeder.fill(Request);
     play(30.0);
-    EXPECT_EQ(stream.writtenFrames(), rested);
+    ASSERT_EQ(stream.writtenFrames(), rested + Request);
+    EXPECT_EQ(stream.peak(rested, rested + Request), 0);
 
     send(MiddleC);
     EXPECT_FALSE(stream.paused);
+    const int woken = stream.writtenFrames();
     play(0.1);
     // The note's attack sounds in the first frames after the rest, and it rings on.
-    EXPECT_GT(stream.peak(rested, rested + Request), 10 * SynthStreamFeeder::InaudibleLevel);
-    EXPECT_GT(stream.peak(rested + Request, stream.writtenFrames()), 100 * SynthStreamFeeder::InaudibleLevel);
+    EXPECT_GT(stream.peak(woken, woken + Request), 10 * SynthStreamFeeder::InaudibleLevel);
+    EXPECT_GT(stream.peak(woken + Request, stream.writtenFrames()), 100 * SynthStreamFeeder::InaudibleLevel);
 }
 
 TEST_F(SynthStreamFeederTest, HeldNoteKeepsPlayingAndTheStreamRestsOnlyOnceItsTailsAreInaudible)
