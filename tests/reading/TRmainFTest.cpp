@@ -2,6 +2,8 @@
 
 #include "notation/StaffPositions.h"
 #include "platform/WavePlayer.h"
+#include "services/QtTranslations.h"
+#include "support/BoxButtons.h"
 
 #include <QAction>
 #include <QApplication>
@@ -190,6 +192,7 @@ struct LanguageCase {
     const char* value;
     const char* firstAnswer;
     const char* title;
+    const char* boxButtons; // a question box's, then an input box's
 };
 
 void PrintTo(const LanguageCase& c, std::ostream* os)
@@ -204,6 +207,7 @@ TEST_P(MainWindowLanguageTest, LanguageMenuSwitchesTableHelpNamesAndSetting)
     const LanguageCase c = GetParam();
     t.writeSettings({{"Language", "xx"}});
     t.state.language.EnglishNoteNames = !c.english;
+    UseQtTranslations(!c.english);
     choosePreset(0);
     window->Start_Click();
     window->JudgeAnswer(FindStaffNote(window->I)->answer);
@@ -213,6 +217,8 @@ TEST_P(MainWindowLanguageTest, LanguageMenuSwitchesTableHelpNamesAndSetting)
     (window.get()->*c.choose)();
 
     EXPECT_EQ(t.state.language.EnglishNoteNames, c.english);
+    EXPECT_EQ(t.state.language.EnglishTable, c.english);
+    EXPECT_EQ(BoxButtons(), QString::fromUtf8(c.boxButtons));
     EXPECT_EQ(t.state.language.LanguageFilePath, t.ctx.programPath(QString::fromLatin1(c.table)));
     EXPECT_EQ(t.state.language.HelpFile, t.ctx.programPath(QString::fromLatin1(c.help)));
     EXPECT_EQ(QSettings(t.settingsPath(), QSettings::IniFormat).value("Language").toString(), c.value);
@@ -224,9 +230,9 @@ TEST_P(MainWindowLanguageTest, LanguageMenuSwitchesTableHelpNamesAndSetting)
 
 INSTANTIATE_TEST_SUITE_P(Languages, MainWindowLanguageTest,
     ::testing::Values(LanguageCase{&TRmainF::mnuEn_Click, true, "langen.csv", "varimboen.html", "en", "C",
-                          "Varimbo - Note reading exercises"},
+                          "Varimbo - Note reading exercises", "Yes|No|OK|Cancel"},
         LanguageCase{&TRmainF::mnuIt_Click, false, "langit.csv", "varimbo.html", "it", "DO",
-            "Varimbo - Esercizi di lettura delle note"}));
+            "Varimbo - Esercizi di lettura delle note", "Sì|No|OK|Annulla"}));
 
 TEST_F(MainWindowTest, NoteNameMenusSetCaptionsTicksAndTheFlag)
 {
