@@ -12,6 +12,7 @@ class Dialogs;
 class Drives;
 class SettingsStore;
 struct FolderState;
+struct LanguageState;
 struct MessageTexts;
 
 // What saving and opening melodies need from the composer window.
@@ -45,7 +46,7 @@ public:
 // whole before anything of the window changes.
 class MelodyFileCommands {
 public:
-    MelodyFileCommands(ComposerFilesView& view, FolderState& folders, const MessageTexts& texts,
+    MelodyFileCommands(ComposerFilesView& view, FolderState& folders, const LanguageState& language,
         Dialogs& dialogs, SettingsStore& settings, Drives& drives, FileSystem& fileSystem = RealFileSystem());
 
     void save();
@@ -70,6 +71,7 @@ private:
 
     ComposerFilesView& view;
     FolderState& folders;
+    const LanguageState& language;
     const MessageTexts& texts;
     Dialogs& dialogs;
     SettingsStore& settings;
