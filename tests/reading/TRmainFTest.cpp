@@ -4,6 +4,7 @@
 #include "platform/WavePlayer.h"
 #include "services/QtTranslations.h"
 #include "support/BoxButtons.h"
+#include "support/CaptionInk.h"
 
 #include <QAction>
 #include <QApplication>
@@ -109,6 +110,28 @@ TEST_F(MainWindowTest, ClosingIsRefusedWhileTheMetronomeRuns)
     EXPECT_TRUE(window->close());
     EXPECT_EQ(t.state.midi.MidiOutHandle, 0);
     EXPECT_EQ(t.midiDevices.events().back().kind, Event::Close);
+}
+
+// The exit label does nothing while the metronome runs, and looks it.
+TEST_F(MainWindowTest, TheExitLabelIsGreyedWhileTheMetronomeRuns)
+{
+    ASSERT_TRUE(t.midi.OpenMidiOut(-1));
+    QLabel* exit = control<QLabel>(QStringLiteral("cmdEsci"));
+    const QColor idle = CaptionInk(exit);
+    ASSERT_EQ(idle, QColor(0, 0, 255));
+
+    auto* metronome = control<QPushButton>(QStringLiteral("cmdSSmetro"));
+    QColor running;
+    t.clock.at(t.clock.now() + 1.5, [&] {
+        EXPECT_FALSE(exit->isEnabled());
+        running = CaptionInk(exit);
+    });
+    t.clock.at(t.clock.now() + 2.5, [metronome] { metronome->click(); });
+    metronome->click();
+
+    EXPECT_TRUE(IsGrey(running)) << running.name().toStdString();
+    EXPECT_TRUE(exit->isEnabled());
+    EXPECT_EQ(CaptionInk(exit), idle);
 }
 
 TEST_F(MainWindowTest, ClosingDuringAnExerciseShowsItsResultsFirst)
