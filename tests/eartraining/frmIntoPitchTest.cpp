@@ -274,32 +274,17 @@ TEST_P(PitchSettingsKeptTest, ClosingKeepsTheLastCompleteSetUp)
 
 INSTANTIATE_TEST_SUITE_P(Cases, PitchSettingsKeptTest,
     ::testing::Values(KeepCase{"opened_for_intervals",
-                          [](PitchTest& f) {
-                              f.t.state.windows.IntervalExerciseSelected = true;
-                              f.load("30;33;67;1;True;0");
-                              f.window->Form_Activate();
-                          },
+                          [](PitchTest& f) { f.openExercise(&WindowState::IntervalExerciseSelected, "30;33;67;1;True;0"); },
                           "30;33;67;1;True;16"},
         KeepCase{"opened_for_intervals_over_a_damaged_value",
-            [](PitchTest& f) {
-                f.t.state.windows.IntervalExerciseSelected = true;
-                f.load("30;33;67;1;True;999");
-                f.window->Form_Activate();
-            },
+            [](PitchTest& f) { f.openExercise(&WindowState::IntervalExerciseSelected, "30;33;67;1;True;999"); },
             "24;36;69;0;True;16"},
         KeepCase{"opened_for_intervals_with_nothing_saved",
-            [](PitchTest& f) {
-                f.t.state.windows.IntervalExerciseSelected = true;
-                f.load(nullptr);
-                f.window->Form_Activate();
-            },
-            "24;36;69;0;True;16"},
+            [](PitchTest& f) { f.openExercise(&WindowState::IntervalExerciseSelected, nullptr); }, "24;36;69;0;True;16"},
         KeepCase{"opened_for_chords_with_nothing_saved_after_white_keys_only",
             [](PitchTest& f) {
                 f.t.state.exercises.PitchWhiteKeysOnly = true;
-                f.t.state.windows.ChordExerciseSelected = true;
-                f.load(nullptr);
-                f.window->Form_Activate();
+                f.openExercise(&WindowState::ChordExerciseSelected, nullptr);
             },
             "24;36;69;0;False;16"},
         KeepCase{"reset_left_unfinished",
