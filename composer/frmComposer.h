@@ -389,6 +389,7 @@ private:
     bool clickCounterShown() const override;
     void showClickCount(int clicks) override;
     int voiceBar(VoiceIndex voice) const override;
+    bool metronomeOn() const override;
     int clickAttenuation() const override;
     bool loopChecked() const override;
     void showSecondMark(int second) override;
