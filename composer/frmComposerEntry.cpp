@@ -104,12 +104,8 @@ void frmComposer::cmdAttrNota_Click(int Index)
         }
         return;
     }
-    // Leaving a triplet for another attribute ends it: a triplet chosen later starts afresh
-    // and its accent label does not linger.
-    if (entry.AttributeIndex == AttributeTriplet) {
-        entry.ContaTerz = 0;
-        lblAt->hide();
-    }
+    // Another attribute chosen straight from the triplet leaves its count and its accent label
+    // as they are: a triplet chosen again goes on from where it was.
     entry.AttributeIndex = Index;
     paintAttributeButtons();
     if (Index == AttributeTriplet) {

@@ -103,10 +103,8 @@ void frmComposer::HandleFunctionKeyDown(int KeyCode)
     case KeyCommand::NextAttribute: {
         lblAt->hide();
         const EntryAttribute next = NextAttributeInCycle(entry.AttributeIndex);
+        // From the triplet back to none, keeping the triplet's count.
         if (next == AttributeNone) {
-            // Leaving the triplet this way ends it as a click on another attribute does, so a
-            // triplet chosen later starts counting afresh.
-            entry.ContaTerz = 0;
             ClearAttributeButtons();
         } else {
             cmdAttrNota_Click(next);

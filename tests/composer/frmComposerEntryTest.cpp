@@ -132,21 +132,69 @@ TEST_F(ComposerEntryTest, TripletEndedByARestHidesTheAccentLabel)
     EXPECT_TRUE(accentLabel()->isHidden());
 }
 
-TEST_F(ComposerEntryTest, LeavingATripletForAnotherAttributeStartsTheNextOneAfresh)
+// Leaving a triplet after its first note: another attribute keeps the accent label and the
+// count, F11 hides the label and keeps the count, a second click on the triplet ends it.
+struct LeaveTripletCase {
+    const char* name;
+    void (*leave)(frmComposer&);
+    int attribute;
+    bool labelShown;
+    int count;
+};
+
+void PrintTo(const LeaveTripletCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+struct ComposerLeaveTripletTest : ComposerEntryTest, testing::WithParamInterface<LeaveTripletCase> {};
+
+TEST_P(ComposerLeaveTripletTest, LabelAndCountAfterLeaving)
+{
+    const LeaveTripletCase& c = GetParam();
+    choose(Eighth, AttributeTriplet);
+    window->cmdInsNota_Click();
+
+    c.leave(*window);
+
+    EXPECT_EQ(window->entry.AttributeIndex, c.attribute);
+    EXPECT_EQ(accentLabel()->isHidden(), !c.labelShown);
+    EXPECT_EQ(window->entry.ContaTerz, c.count);
+    // The triplet chosen again ends after the notes it still lacks.
+    window->cmdAttrNota_Click(AttributeTriplet);
+    EXPECT_FALSE(accentLabel()->isHidden());
+    for (int n = c.count; n < 2; ++n)
+        window->cmdInsNota_Click();
+    EXPECT_EQ(window->entry.AttributeIndex, AttributeTriplet);
+    window->cmdInsNota_Click();
+    EXPECT_EQ(window->entry.AttributeIndex, AttributeNone);
+    EXPECT_EQ(window->entry.ContaTerz, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ComposerLeaveTripletTest, testing::Values(
+    LeaveTripletCase{"ClickOnTheDot", [](frmComposer& w) { w.cmdAttrNota_Click(AttributeDot); }, AttributeDot,
+        true, 1},
+    LeaveTripletCase{"ClickOnTheTie", [](frmComposer& w) { w.cmdAttrNota_Click(AttributeTie); }, AttributeTie,
+        true, 1},
+    LeaveTripletCase{"F11", [](frmComposer& w) { w.Form_KeyDown(122, 0); w.Form_KeyUp(122, 0); }, AttributeNone,
+        false, 1},
+    LeaveTripletCase{"SecondClickOnTheTriplet", [](frmComposer& w) { w.cmdAttrNota_Click(AttributeTriplet); },
+        AttributeNone, false, 0}),
+    [](const testing::TestParamInfo<LeaveTripletCase>& info) { return info.param.name; });
+
+TEST_F(ComposerEntryTest, AnotherAttributeFromTheTripletKeepsTheAccentLabelForOneNote)
 {
     choose(Eighth, AttributeTriplet);
     window->cmdInsNota_Click();
+    window->lblAt_Click();
     window->cmdAttrNota_Click(AttributeDot);
-    EXPECT_EQ(window->entry.ContaTerz, 0);
-    EXPECT_TRUE(accentLabel()->isHidden());
+    EXPECT_TRUE(accentLabel()->autoFillBackground());
+
     window->cmdInsNota_Click();
 
-    window->cmdAttrNota_Click(AttributeTriplet);
-    window->cmdInsNota_Click();
-    window->cmdInsNota_Click();
-    EXPECT_EQ(window->entry.AttributeIndex, AttributeTriplet) << "the new triplet ended after two notes";
-    window->cmdInsNota_Click();
-    EXPECT_EQ(window->entry.AttributeIndex, AttributeNone);
+    EXPECT_EQ(voice(Soprano).NoteAtValString, "a;n;");
+    EXPECT_FALSE(accentLabel()->isHidden());
+    EXPECT_FALSE(accentLabel()->autoFillBackground()) << "the accent applies to one note";
 }
 
 TEST_F(ComposerEntryTest, TieMergesWithThePreviousElementOfEitherKind)

@@ -231,7 +231,7 @@ TEST_F(ComposerKeyboardTest, NoteValueKeysWrap)
     EXPECT_EQ(window->NoteValueIndex, 0);
 }
 
-TEST_F(ComposerKeyboardTest, AttributeKeyCyclesAndLeavingTheTripletEndsIt)
+TEST_F(ComposerKeyboardTest, AttributeKeyCyclesAndLeavesTheTripletKeepingItsCount)
 {
     const int cycle[] = {AttributeDot, AttributeStaccato, AttributeAppoggiato, AttributeAccent, AttributeTie,
         AttributeTriplet};
@@ -244,7 +244,7 @@ TEST_F(ComposerKeyboardTest, AttributeKeyCyclesAndLeavingTheTripletEndsIt)
     EXPECT_EQ(window->entry.ContaTerz, 1);
     key(F11);
     EXPECT_EQ(window->entry.AttributeIndex, AttributeNone);
-    EXPECT_EQ(window->entry.ContaTerz, 0);
+    EXPECT_EQ(window->entry.ContaTerz, 1);
     EXPECT_TRUE(control("lblAt")->isHidden());
     EXPECT_EQ(BackColour(control("cmdAttrNota(3)")), window->NormalButtonColor);
 }
