@@ -345,6 +345,8 @@ private:
     void connectKeyboard();
     // A playback or its countdown runs: keys that would halt or disturb it do nothing.
     bool keysLocked() const;
+    // An auto-repeat of a key held down.
+    void repeatHeldKey(int KeyCode);
     void HandleFunctionKeyDown(int KeyCode);
     void HandleFunctionKeyUp(int KeyCode);
     void showCurrentNote(int note);
