@@ -125,6 +125,32 @@ TEST_F(ComposerFilesTest, ADamagedFileLeavesTheWindowAsItWas)
     EXPECT_FALSE(window->LoadingMelody);
 }
 
+TEST_F(ComposerFilesTest, AMelodyWithStaleBookmarksIsSavedAfterAnInsertAndOpensAgain)
+{
+    // A table saved with CR CR LF line ends leaves a CR in the whole-piece name.
+    t.state.language.Texts.WholePieceBookmarkName = QStringLiteral(" Intero brano\r");
+    WriteTestFile(folder.path() + "/vecchia.mel",
+        "60;62;64;\r\n1;1;1;\r\nn;n;n;\r\n 60 \r\n 0 \r\n"
+        "1 \xf7 3 \xf7 Intero brano;2 \xf7 999999999 \xf7 vecchio;\r\n");
+    t.state.folders.MelodyFolder = folder.path() + u'/';
+    window->mnuApri_Click();
+    open(QStringLiteral("vecchia"));
+    window->lblStep_Click(1);
+    window->cmdInsertNote_Click();
+    ASSERT_EQ(voice(Soprano).NoteCount(), 4);
+    window->mnuSalva_Click();
+    EXPECT_TRUE(t.dialogs.shown().empty()) << t.dialogs.messages().join(u'|').toStdString();
+
+    window->cmdReset_Click();
+    open(QStringLiteral("vecchia"));
+    EXPECT_TRUE(t.dialogs.shown().empty()) << t.dialogs.messages().join(u'|').toStdString();
+    EXPECT_EQ(voice(Soprano).NoteCount(), 4);
+    auto* bookmarks = control<QListWidget>(QStringLiteral("lstBookMark"));
+    ASSERT_EQ(bookmarks->count(), 2);
+    EXPECT_EQ(bookmarks->item(0)->text(), QString::fromUtf8("1 ÷ 4 ÷ Intero brano"));
+    EXPECT_EQ(bookmarks->item(1)->text(), QString::fromUtf8("3 ÷ 999999999 ÷ vecchio"));
+}
+
 TEST_F(ComposerFilesTest, AnEmptySopranoLoadsEmptyWithTheOtherVoicesAndPlaysNothing)
 {
     WriteTestFile(folder.path() + "/bassi.mel", "\r\n\r\n\r\n 60 \r\n 0 \r\nbasso;32\r\n36;38;\r\n1;1;\r\nn;n;\r\n");
