@@ -14,11 +14,12 @@ constexpr int TemporaryNameAttempts = 100;
 // The write bits of owner, group and others.
 constexpr unsigned AnyoneMayWrite = 0222;
 
+// A short hidden name of its own beside the target, so a target whose name is as long as the
+// folder allows still saves; not ending in ".mel", it is never listed as a melody.
 QString temporaryName(const QString& path, int attempt)
 {
-    const QFileInfo target(path);
-    return target.path() + QStringLiteral("/.") + target.fileName()
-        + QStringLiteral(".%1.%2.tmp").arg(QCoreApplication::applicationPid()).arg(attempt);
+    return path.left(path.lastIndexOf(u'/') + 1)
+        + QStringLiteral(".varimbo-%1-%2.tmp").arg(QCoreApplication::applicationPid()).arg(attempt);
 }
 
 int writeAll(FileSystem& fileSystem, int handle, const QByteArray& bytes)
@@ -38,13 +39,29 @@ int writeAll(FileSystem& fileSystem, int handle, const QByteArray& bytes)
     return 0;
 }
 
+// The new file takes the old one's owner and group where the system lets this user give them:
+// an administrator's save leaves a pupil's melody the pupil's, and another user keeps at least a
+// group of his own. Where owners cannot be given (no right, no owners on the disk) the file
+// stays the saver's.
+int keepOwner(FileSystem& fileSystem, int handle, const PathStatus& target)
+{
+    int error = fileSystem.setOwner(handle, target.owner, target.group);
+    if (error == EPERM)
+        error = fileSystem.setOwner(handle, UnchangedId, target.group);
+    return error == EPERM || error == EOPNOTSUPP ? 0 : error;
+}
+
 // Writes, flushes and closes the temporary file; closes it whatever failed. A file that takes the
-// place of another gets its permissions.
+// place of another gets its owner, then its permissions: a change of owner clears the set-id
+// bits.
 int fillTemporary(FileSystem& fileSystem, int handle, const QByteArray& bytes, const PathStatus& target)
 {
     int error = writeAll(fileSystem, handle, bytes);
-    if (!error && target.kind == PathStatus::File)
-        error = fileSystem.setPermissions(handle, target.permissions);
+    if (!error && target.kind == PathStatus::File) {
+        error = keepOwner(fileSystem, handle, target);
+        if (!error)
+            error = fileSystem.setPermissions(handle, target.permissions);
+    }
     if (!error)
         error = fileSystem.flush(handle);
     const int closeError = fileSystem.close(handle);
@@ -115,7 +132,11 @@ std::optional<FileError> SaveMelodyFile(const QString& path, const Melody& melod
 MelodyFileReading LoadMelodyFile(const QString& path, FileSystem& fileSystem)
 {
     QByteArray bytes;
-    if (const int error = fileSystem.readAll(path, bytes))
+    const int error = fileSystem.readAll(path, LargestMelodyFile, bytes);
+    // What cannot be a melody is refused unread, as a damaged file.
+    if (error == NotARegularFile || error == FileTooLarge)
+        return MelodyDamage{1};
+    if (error)
         return FileErrorOf(error);
     MelodyReading reading = ReadMelody(bytes);
     if (const MelodyDamage* damage = std::get_if<MelodyDamage>(&reading))

@@ -1,5 +1,6 @@
 #include "ComposerFixture.h"
 
+#include "composer/files/MelodyFiles.h"
 #include "core/ProgramState.h"
 #include "support/TestFiles.h"
 
@@ -14,6 +15,8 @@
 #include <QTemporaryDir>
 
 #include <map>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -149,6 +152,31 @@ TEST_F(ComposerFilesTest, AMelodyWithStaleBookmarksIsSavedAfterAnInsertAndOpensA
     ASSERT_EQ(bookmarks->count(), 2);
     EXPECT_EQ(bookmarks->item(0)->text(), QString::fromUtf8("1 ÷ 4 ÷ Intero brano"));
     EXPECT_EQ(bookmarks->item(1)->text(), QString::fromUtf8("3 ÷ 999999999 ÷ vecchio"));
+}
+
+TEST_F(ComposerFilesTest, APipeOrAHugeFileInPlaceOfAMelodyIsRefusedAtOnceAsDamaged)
+{
+    for (const char* name : {"rotta", "tubo", "enorme"})
+        WriteTestFile(folder.path() + u'/' + QLatin1String(name) + ".mel", "x;\r\n");
+    t.state.folders.MelodyFolder = folder.path() + u'/';
+    window->mnuApri_Click();
+    // Put in place of listed melodies, as another program might.
+    ASSERT_TRUE(QFile::remove(folder.path() + "/tubo.mel"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder.path() + "/tubo.mel").constData(), 0644), 0);
+    QFile huge(folder.path() + "/enorme.mel");
+    ASSERT_TRUE(huge.resize(LargestMelodyFile + 1));
+    window->cmdInsNota_Click();
+    const Voice before = voice(Soprano);
+
+    open(QStringLiteral("rotta"));
+    const QStringList damagedAtLine1 = t.dialogs.messages();
+    ASSERT_EQ(damagedAtLine1.size(), 1);
+    for (const char* name : {"tubo", "enorme"}) {
+        t.dialogs.clear();
+        open(QString::fromLatin1(name));
+        EXPECT_EQ(t.dialogs.messages(), damagedAtLine1) << name;
+        EXPECT_EQ(voice(Soprano), before) << name;
+    }
 }
 
 TEST_F(ComposerFilesTest, AnEmptySopranoLoadsEmptyWithTheOtherVoicesAndPlaysNothing)
