@@ -1,9 +1,11 @@
 #include "composer/files/FileSystem.h"
 
-#include <QFile>
+#include "composer/files/FileNames.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,7 +15,7 @@ namespace {
 
 QByteArray nativePath(const QString& path)
 {
-    return QFile::encodeName(path);
+    return FileNameBytes(path);
 }
 
 // The answer for what stands at a path: 0 for a regular file of at most `largest` bytes.
@@ -125,6 +127,12 @@ public:
         return ::access(nativePath(path).constData(), W_OK) < 0 ? errno : 0;
     }
 
+    QString canonicalPath(const QString& path) override
+    {
+        char resolved[PATH_MAX];
+        return ::realpath(nativePath(path).constData(), resolved) ? FileNameFromBytes(resolved) : QString();
+    }
+
     int listFolder(const QString& path, QList<FolderEntry>& entries) override
     {
         entries.clear();
@@ -136,7 +144,7 @@ public:
         while (const dirent* entry = ::readdir(listing)) {
             if (entry->d_name[0] == '.')
                 continue;
-            FolderEntry found{QFile::decodeName(entry->d_name)};
+            FolderEntry found{FileNameFromBytes(entry->d_name)};
             unsigned char type = entry->d_type;
             if (type == DT_LNK || type == DT_UNKNOWN) {
                 // The kind a link leads to, as the file statements would see it.

@@ -6,6 +6,8 @@
 
 #include <cerrno>
 
+// Paths and names are QStrings that keep a name's bytes whatever its encoding (FileNames.h).
+
 // What stands at a path, links followed.
 struct PathStatus {
     enum Kind { Missing, Folder, File, Other };
@@ -58,6 +60,8 @@ public:
     virtual int status(const QString& path, PathStatus& status) = 0;
     // 0 when this user may write the file at `path`.
     virtual int checkWritable(const QString& path) = 0;
+    // The path with every link, "." and ".." resolved; "" when it leads to nothing.
+    virtual QString canonicalPath(const QString& path) = 0;
     // The entries of a folder in the order the file system keeps them, without "." and ".."
     // and without hidden ones (a name starting with ".").
     virtual int listFolder(const QString& path, QList<FolderEntry>& entries) = 0;

@@ -1,7 +1,6 @@
 #include "composer/files/MelodyFiles.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -69,11 +68,10 @@ int fillTemporary(FileSystem& fileSystem, int handle, const QByteArray& bytes, c
 }
 
 // A melody kept behind a link is replaced where the link leads, as a plain write would; the link
-// stays. A link that leads nowhere is replaced itself.
-QString fileBehindLinks(const QString& path)
+// stays. A link that leads nowhere, and a new file, are written as named.
+QString fileBehindLinks(const QString& path, FileSystem& fileSystem)
 {
-    const QFileInfo file(path);
-    const QString target = file.isSymLink() ? file.canonicalFilePath() : QString();
+    const QString target = fileSystem.canonicalPath(path);
     return target.isEmpty() ? path : target;
 }
 
@@ -86,7 +84,7 @@ FileError FileErrorOf(int number)
 
 std::optional<FileError> ReplaceFile(const QString& path, const QByteArray& bytes, FileSystem& fileSystem)
 {
-    const QString file = fileBehindLinks(path);
+    const QString file = fileBehindLinks(path, fileSystem);
     // The rename would replace a file this user may not write, or a folder's name it cannot take:
     // refuse as a plain write would. A file nobody may write was made read-only on purpose, and
     // stays so for an administrator too, whom the system's own check lets through.

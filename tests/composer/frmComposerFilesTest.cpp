@@ -1,6 +1,8 @@
 #include "ComposerFixture.h"
 
+#include "composer/files/FileNames.h"
 #include "composer/files/MelodyFiles.h"
+#include "composer/files/MelodyFolder.h"
 #include "core/ProgramState.h"
 #include "support/TestFiles.h"
 
@@ -152,6 +154,39 @@ TEST_F(ComposerFilesTest, AMelodyWithStaleBookmarksIsSavedAfterAnInsertAndOpensA
     ASSERT_EQ(bookmarks->count(), 2);
     EXPECT_EQ(bookmarks->item(0)->text(), QString::fromUtf8("1 ÷ 4 ÷ Intero brano"));
     EXPECT_EQ(bookmarks->item(1)->text(), QString::fromUtf8("3 ÷ 999999999 ÷ vecchio"));
+}
+
+TEST_F(ComposerFilesTest, AFolderAndAMelodyNamedInLatin1OpenSaveInPlaceAndStayCurrent)
+{
+    // Names as a memory card mounted with an 8-bit character set gives them.
+    const QByteArray root = QFile::encodeName(folder.path()) + '/';
+    const QByteArray old = root + "vecchi\xe0/";
+    MakeRawNamedFolder(old);
+    WriteRawNamedFile(old + "caf\xe9.mel", "60;62;\r\n1;1;\r\nn;n;\r\n 60 \r\n 0 \r\n");
+    t.state.folders.MelodyFolder = folder.path() + u'/';
+    window->mnuApri_Click();
+    const QString unreadable = QString(QChar(0xFFFD));
+    open(QString(FolderMark) + QStringLiteral(" vecchi") + unreadable);
+    EXPECT_EQ(text(QStringLiteral("lblPercorso")), folder.path() + QStringLiteral("/vecchi") + unreadable + u'/');
+    open(QStringLiteral("caf") + unreadable);
+    EXPECT_TRUE(t.dialogs.shown().empty()) << t.dialogs.messages().join(u'|').toStdString();
+    EXPECT_EQ(voice(Soprano).NoteString, "60;62;");
+    EXPECT_EQ(text(QStringLiteral("lblNome")), QStringLiteral("caf") + unreadable);
+
+    // Save replaces the file the melody came from, not one named after the shown text.
+    enter({64});
+    window->mnuSalva_Click();
+    EXPECT_TRUE(t.dialogs.shown().empty()) << t.dialogs.messages().join(u'|').toStdString();
+    EXPECT_EQ(RawFolderContents(old), QList<QByteArray>{"caf\xe9.mel"});
+    EXPECT_TRUE(ReadRawNamedFile(old + "caf\xe9.mel").startsWith("60;62;64;\r\n"));
+
+    // The folder comes back at the next opening with its own bytes.
+    ASSERT_TRUE(window->close());
+    ComposerFixture::open();
+    EXPECT_EQ(FileNameBytes(t.state.folders.MelodyFolder), old);
+    window->mnuApri_Click();
+    EXPECT_EQ(list()->count(), 2);
+    EXPECT_EQ(list()->item(1)->text(), QStringLiteral("caf") + unreadable);
 }
 
 TEST_F(ComposerFilesTest, APipeOrAHugeFileInPlaceOfAMelodyIsRefusedAtOnceAsDamaged)

@@ -1,5 +1,6 @@
 #include "composer/frmCopyFromA.h"
 
+#include "composer/files/FileNames.h"
 #include "composer/files/MelodyFiles.h"
 #include "core/ProgramState.h"
 #include "support/FailingFileSystem.h"
@@ -91,6 +92,27 @@ TEST_F(frmCopyFromATest, NoDriveAIsReportedAndAFailedCopyRefreshesNothing)
     EXPECT_EQ(ReadTestFile(folder.path() + "/uno.mel"), "old one");
     EXPECT_EQ(refreshes, 0);
     EXPECT_FALSE(d->CopyBusy);
+}
+
+TEST_F(frmCopyFromATest, ANameThatIsNoUtf8IsCopiedUnderItsOwnBytes)
+{
+    const QByteArray floppyFolder = QFile::encodeName(floppy.path()) + '/';
+    const QByteArray destination = QFile::encodeName(folder.path()) + "/vecchi\xe0/";
+    MakeRawNamedFolder(destination);
+    WriteRawNamedFile(floppyFolder + "caf\xe9.mel", "new one");
+    WriteRawNamedFile(destination + "caf\xe9.mel", "old one");
+    t.state.folders.MelodyFolder = FileNameFromBytes(destination);
+    const auto d = dialog(QString::fromUtf8(floppyFolder));
+    const QString unreadable = QString(QChar(0xFFFD));
+    EXPECT_EQ(d->findChild<QLabel*>("lblCurrPath")->text(), folder.path() + QStringLiteral("/vecchi") + unreadable + u'/');
+    ASSERT_EQ(list(*d)->count(), 1);
+    EXPECT_EQ(list(*d)->item(0)->text(), QStringLiteral("caf") + unreadable);
+    list(*d)->item(0)->setSelected(true);
+    d->cmdCopia_Click();
+    EXPECT_TRUE(t.dialogs.shown().empty()) << t.dialogs.messages().join(u'|').toStdString();
+    EXPECT_EQ(RawFolderContents(destination), QList<QByteArray>{"caf\xe9.mel"});
+    EXPECT_EQ(ReadRawNamedFile(destination + "caf\xe9.mel"), "new one");
+    EXPECT_EQ(refreshes, 1);
 }
 
 TEST_F(frmCopyFromATest, APipeOrAFileLargerThanAMelodyStopsTheCopyWithItsBox)

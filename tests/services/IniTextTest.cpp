@@ -74,6 +74,32 @@ TEST_F(IniTextTest, WritesWhatQtSettingsAndItselfReadBack)
     }
 }
 
+TEST_F(IniTextTest, TextsThatUtf8CannotCarryReadBackUnchanged)
+{
+    // A folder whose name is no UTF-8 keeps each of its bytes as a lone surrogate; a hex digit
+    // after one must not join its escape.
+    const QStringList values = {QStringLiteral("/media/vecchi%1/caf%2a/").arg(QChar(0xDCE0)).arg(QChar(0xDCE9)),
+        QString(QChar(0xD800)) + QStringLiteral("x"), QStringLiteral("y") + QChar(0xDFFF)};
+    QByteArray text;
+    for (int i = 0; i < values.size(); ++i)
+        text = WithGeneralValue(text, QStringLiteral("Value%1").arg(i), values[i]);
+    EXPECT_FALSE(text.contains("\xef\xbf\xbd")) << text.toStdString();
+    const QString path = freshPath();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    file.close();
+
+    QSettings settings(path, QSettings::IniFormat);
+    const auto read = ReadGeneralValues(text);
+    ASSERT_TRUE(read.has_value());
+    for (int i = 0; i < values.size(); ++i) {
+        const QString name = QStringLiteral("Value%1").arg(i);
+        EXPECT_EQ(read->value(name), values[i]) << i;
+        EXPECT_EQ(settings.value(name).toString(), values[i]) << i;
+    }
+}
+
 TEST(IniText, ListsCommentsSectionsAndDamage)
 {
     const struct {

@@ -61,6 +61,7 @@ public:
     {
         return failing == CheckWritable ? error : real().checkWritable(path);
     }
+    QString canonicalPath(const QString& path) override { return real().canonicalPath(path); }
     int listFolder(const QString& path, QList<FolderEntry>& entries) override
     {
         return failing == ListFolder ? error : real().listFolder(path, entries);
