@@ -1,6 +1,7 @@
 #include "composer/frmComposer.h"
 
 #include "composer/MelodyBrowser.h"
+#include "composer/files/FileNames.h"
 #include "composer/files/MelodyFileCommands.h"
 #include "composer/files/MelodyFormat.h"
 #include "composer/frmCopyFromA.h"
@@ -98,7 +99,7 @@ void ComposerFileArea::applyLoadedMelody(const Melody& melody, const QString& na
     w.cmdReset_Click();
     w.LoadingMelody = true;
     w.Nf = name;
-    w.lblNome->setText(name);
+    w.lblNome->setText(ShownFileName(name));
     w.ClearBookmarks();
     if (melody.metronome) {
         // As if the user chose each value; whether the metronome clicks stays the user's choice.
