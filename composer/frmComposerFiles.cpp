@@ -27,10 +27,10 @@ class ComposerFileArea : public QObject, public ComposerFilesView, public Melody
 public:
     explicit ComposerFileArea(frmComposer& window)
         : QObject(&window)
-        , w(window)
         , commands(*this, window.ctx.state.folders, window.ctx.state.language.Texts, window.ctx.dialogs,
               window.ctx.settings, window.ctx.drives)
         , browser(MelodyBrowserControls::find(window.Fr2), *this, window.ctx, window.ctx.drives)
+        , w(window)
     {
     }
 
