@@ -2,6 +2,7 @@
 
 #include "composer/files/BrowserCommands.h"
 #include "composer/files/FileErrorText.h"
+#include "composer/files/FileNames.h"
 #include "composer/files/MelodyFiles.h"
 #include "core/MessageTexts.h"
 #include "core/ProgramState.h"
@@ -11,7 +12,6 @@
 #include "services/SettingsStore.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 #include <variant>
 
@@ -21,12 +21,12 @@ const QString LineBreak = QStringLiteral("\r\n");
 const QString SavedPrefix = QStringLiteral("Salvato: ");
 const QString FloppyFolderSetting = QStringLiteral("FloppyFolder");
 
-bool samePath(const QString& a, const QString& b)
+bool samePath(const QString& a, const QString& b, FileSystem& fileSystem)
 {
     if (a.isEmpty() || b.isEmpty())
         return false;
-    const QString left = QFileInfo(a).canonicalFilePath();
-    const QString right = QFileInfo(b).canonicalFilePath();
+    const QString left = fileSystem.canonicalPath(a);
+    const QString right = fileSystem.canonicalPath(b);
     return !left.isEmpty() ? left == right : QDir::cleanPath(a) == QDir::cleanPath(b);
 }
 
@@ -55,7 +55,7 @@ void MelodyFileCommands::save()
     }
     // After browsing, the current folder may hold another melody of this name.
     const QString target = MelodyFilePath(folders.MelodyFolder, name, files);
-    if (!samePath(target, melodyFile) && MelodyExists(folders.MelodyFolder, name, files) && !confirmOverwrite(name))
+    if (!samePath(target, melodyFile, files) && MelodyExists(folders.MelodyFolder, name, files) && !confirmOverwrite(name))
         return;
     SalvaMelodia(name);
 }
@@ -82,7 +82,7 @@ void MelodyFileCommands::saveAs()
 
 bool MelodyFileCommands::confirmOverwrite(const QString& name)
 {
-    return dialogs.askYesNo(texts.MsgMelodyExists + name + LineBreak + texts.MsgOverwriteQuestion);
+    return dialogs.askYesNo(texts.MsgMelodyExists + ShownFileName(name) + LineBreak + texts.MsgOverwriteQuestion);
 }
 
 void MelodyFileCommands::restoreName(const QString& oldName)
@@ -101,7 +101,7 @@ void MelodyFileCommands::SalvaMelodia(const QString& name)
     }
     melodyFile = target;
     view.hideModifiedMark();
-    view.setNameLabel(SavedPrefix + name);
+    view.setNameLabel(SavedPrefix + ShownFileName(name));
     view.refreshBrowser();
 }
 
@@ -137,7 +137,7 @@ void MelodyFileCommands::saveToFloppy()
         return;
     }
     view.hideModifiedMark();
-    dialogs.message(name + QStringLiteral(".mel") + LineBreak + texts.MsgSavedToFloppy);
+    dialogs.message(ShownFileName(name) + QStringLiteral(".mel") + LineBreak + texts.MsgSavedToFloppy);
 }
 
 void MelodyFileCommands::openEntry(const BrowserEntry& entry)

@@ -22,7 +22,8 @@ public:
 
     // The melody the window holds now.
     virtual Melody currentMelody() const = 0;
-    // The melody's name, without folder and extension; "" for one never saved or opened.
+    // The melody's name, without folder and extension; "" for one never saved or opened. A name
+    // opened from a folder keeps its bytes (FileNames.h); the name label shows it readably.
     virtual QString melodyName() const = 0;
     virtual void setMelodyName(const QString& name) = 0;
     // The name label's text.
