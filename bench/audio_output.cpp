@@ -213,7 +213,7 @@ int main(int argc, char* argv[])
     ProgramState state;
     PrintedDialogs dialogs;
     SystemMidiDevices devices;
-    MidiOut midi(state.midi, dialogs, devices);
+    MidiOut midi(state.midi, state.language, dialogs, devices);
     SdlWavePlayer wave([] {});
     RealClock clock;
     if (!midi.OpenMidiOut(-1) || dialogs.shown > 0) {

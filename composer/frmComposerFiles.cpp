@@ -27,7 +27,7 @@ class ComposerFileArea : public QObject, public ComposerFilesView, public Melody
 public:
     explicit ComposerFileArea(frmComposer& window)
         : QObject(&window)
-        , commands(*this, window.ctx.state.folders, window.ctx.state.language.Texts, window.ctx.dialogs,
+        , commands(*this, window.ctx.state.folders, window.ctx.state.language, window.ctx.dialogs,
               window.ctx.settings, window.ctx.drives)
         , browser(MelodyBrowserControls::find(window.Fr2), *this, window.ctx, window.ctx.drives)
         , w(window)

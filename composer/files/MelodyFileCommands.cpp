@@ -8,6 +8,7 @@
 #include "core/ProgramState.h"
 #include "platform/Dialogs.h"
 #include "platform/Drives.h"
+#include "services/ProgramTexts.h"
 #include "services/SettingsStore.h"
 
 #include <QDir>
@@ -31,11 +32,12 @@ bool samePath(const QString& a, const QString& b, FileSystem& fileSystem)
 
 } // namespace
 
-MelodyFileCommands::MelodyFileCommands(ComposerFilesView& view, FolderState& folders, const MessageTexts& texts,
+MelodyFileCommands::MelodyFileCommands(ComposerFilesView& view, FolderState& folders, const LanguageState& language,
     Dialogs& dialogs, SettingsStore& settings, Drives& drives, FileSystem& fileSystem)
     : view(view)
     , folders(folders)
-    , texts(texts)
+    , language(language)
+    , texts(language.Texts)
     , dialogs(dialogs)
     , settings(settings)
     , drives(drives)
@@ -164,7 +166,7 @@ void MelodyFileCommands::openMelody(const BrowserEntry& entry)
         return;
     }
     if (const MelodyDamage* damage = std::get_if<MelodyDamage>(&reading)) {
-        dialogs.message(texts.MsgMelodyFileDamaged + LineBreak + QStringLiteral("line ") + QString::number(damage->line));
+        dialogs.message(texts.MsgMelodyFileDamaged + LineBreak + FileLineText(language, damage->line));
         return;
     }
     view.applyLoadedMelody(std::get<Melody>(reading), entry.name);

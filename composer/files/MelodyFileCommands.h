@@ -12,6 +12,7 @@ class Dialogs;
 class Drives;
 class SettingsStore;
 struct FolderState;
+struct LanguageState;
 struct MessageTexts;
 
 // What saving and opening melodies need from the composer window.
@@ -46,7 +47,7 @@ public:
 // whole before anything of the window changes.
 class MelodyFileCommands {
 public:
-    MelodyFileCommands(ComposerFilesView& view, FolderState& folders, const MessageTexts& texts,
+    MelodyFileCommands(ComposerFilesView& view, FolderState& folders, const LanguageState& language,
         Dialogs& dialogs, SettingsStore& settings, Drives& drives, FileSystem& fileSystem = RealFileSystem());
 
     void save();
@@ -71,6 +72,7 @@ private:
 
     ComposerFilesView& view;
     FolderState& folders;
+    const LanguageState& language;
     const MessageTexts& texts;
     Dialogs& dialogs;
     SettingsStore& settings;

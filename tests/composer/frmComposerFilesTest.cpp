@@ -123,7 +123,7 @@ TEST_F(ComposerFilesTest, ADamagedFileLeavesTheWindowAsItWas)
     t.state.folders.MelodyFolder = folder.path() + u'/';
     window->mnuApri_Click();
     open(QStringLiteral("rotta"));
-    EXPECT_EQ(t.dialogs.messages(), QStringList{"File danneggiato\r\nline 2"});
+    EXPECT_EQ(t.dialogs.messages(), QStringList{"File danneggiato\r\nriga 2"});
     EXPECT_EQ(voice(Soprano), before);
     EXPECT_EQ(window->Nf, "mia");
     EXPECT_TRUE(modified());
