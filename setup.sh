@@ -5,7 +5,7 @@ cd "$(dirname "$0")"
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev qt6-translations-l10n
   libfluidsynth-dev librtmidi-dev libsdl2-mixer-dev libpulse-dev
   libgtest-dev libgmock-dev
   timgm6mb-soundfont fonts-symbola

@@ -32,7 +32,7 @@ int main(int argc, char* argv[])
     HelpWindow help;
     SdlWavePlayer wave;
     SystemMidiDevices midiDevices;
-    MidiOut midi(state.midi, dialogs, midiDevices);
+    MidiOut midi(state.midi, state.language, dialogs, midiDevices);
     RandomGenerator random;
     KeyTracker keys(&app);
     MountedVolumes drives;

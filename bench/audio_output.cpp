@@ -289,7 +289,7 @@ int main(int argc, char* argv[])
     SynthSetup setup = desktopSynthSetup();
     setup.audioStarted = [&synthOutput](SynthAudioOutput& output) { synthOutput = dynamic_cast<PulseAudioOutput*>(&output); };
     SystemMidiDevices devices(setup);
-    MidiOut midi(state.midi, dialogs, devices);
+    MidiOut midi(state.midi, state.language, dialogs, devices);
     SdlWavePlayer wave([] {});
     RealClock clock;
     if (!midi.OpenMidiOut(-1) || dialogs.shown > 0 || !synthOutput) {

@@ -2,6 +2,7 @@
 
 #include "composer/files/BrowserCommands.h"
 #include "composer/files/FileErrorText.h"
+#include "composer/files/FileNames.h"
 #include "core/AppContext.h"
 #include "core/ProgramState.h"
 #include "platform/Dialogs.h"
@@ -107,12 +108,14 @@ void MelodyBrowser::ListaFD()
     if (host.playing())
         return;
     const QString folder = melodyFolder();
-    c.lblPercorso->setText(folder.toLower());
-    c.lblPercorso->setToolTip(u' ' + folder.toLower() + u' ');
+    // The folder as it is named on disk: on Linux another letter case names another folder.
+    const QString shownFolder = ShownFileName(folder);
+    c.lblPercorso->setText(shownFolder);
+    c.lblPercorso->setToolTip(u' ' + shownFolder + u' ');
     c.List1->clear();
     const bool atVolumeRoot = VolumeRootOf(drives.mountedVolumes(), folder) == folder;
     for (const BrowserEntry& entry : BrowserEntries(folder, atVolumeRoot, files)) {
-        auto* item = new QListWidgetItem(entry.text(), c.List1);
+        auto* item = new QListWidgetItem(ShownFileName(entry.text()), c.List1);
         item->setData(KindRole, int(entry.kind));
         item->setData(NameRole, entry.name);
         item->setData(FileNameRole, entry.fileName);
@@ -155,7 +158,7 @@ void MelodyBrowser::report(const BrowserChange& change, const QString& badName, 
         ctx.dialogs.message(badName);
         return;
     case BrowserChange::NameTaken:
-        ctx.dialogs.message(nameTaken + change.name);
+        ctx.dialogs.message(nameTaken + ShownFileName(change.name));
         return;
     case BrowserChange::Failed:
         ctx.dialogs.message(FileErrorText(change.error));
@@ -201,7 +204,7 @@ void MelodyBrowser::cmdDelete_Click()
     } else if (entry->kind == BrowserEntry::Melody) {
         question = texts.DeleteMelodyQuestion;
     }
-    if (question && ctx.dialogs.askYesNo(*question + entry->name + QStringLiteral(" ?"))) {
+    if (question && ctx.dialogs.askYesNo(*question + ShownFileName(entry->name) + QStringLiteral(" ?"))) {
         if (const std::optional<FileError> error = DeleteEntry(melodyFolder(), *entry, files))
             ctx.dialogs.message(FileErrorText(*error));
         else

@@ -45,8 +45,8 @@ public:
 };
 
 // The melody browser: the current folder's subfolders and melodies, the drives, the demo folder,
-// and new folders, deletes and renames. It keeps each entry's kind and real file name beside the
-// text the list shows.
+// and new folders, deletes and renames. It keeps each entry's kind and real file name, bytes
+// included, beside the text the list shows.
 class MelodyBrowser : public QObject {
     Q_OBJECT
 public:
@@ -67,6 +67,7 @@ public:
 
     // The selected entry; none when nothing is selected.
     std::optional<BrowserEntry> selectedEntry() const;
+    // Its text with the name's own bytes, so a save as under it replaces that very file.
     QString selectedText() const;
 
 private:

@@ -345,6 +345,8 @@ private:
     void connectKeyboard();
     // A playback or its countdown runs: keys that would halt or disturb it do nothing.
     bool keysLocked() const;
+    // An auto-repeat of a key held down.
+    void repeatHeldKey(int KeyCode);
     void HandleFunctionKeyDown(int KeyCode);
     void HandleFunctionKeyUp(int KeyCode);
     void showCurrentNote(int note);
@@ -389,6 +391,7 @@ private:
     bool clickCounterShown() const override;
     void showClickCount(int clicks) override;
     int voiceBar(VoiceIndex voice) const override;
+    bool metronomeOn() const override;
     int clickAttenuation() const override;
     bool loopChecked() const override;
     void showSecondMark(int second) override;

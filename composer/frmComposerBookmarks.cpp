@@ -36,7 +36,8 @@ void frmComposer::RenumberBookmarksAfterInsert(int k)
     QStringList items;
     for (int row = 0; row < lstBookMark->count(); ++row)
         items.append(lstBookMark->item(row)->text());
-    const QStringList renumbered = RenumberAfterInsert(items, k);
+    // The soprano already holds the new element.
+    const QStringList renumbered = RenumberAfterInsert(items, k, score.voices[Soprano].NoteCount() - 1);
     for (int row = 0; row < lstBookMark->count(); ++row)
         lstBookMark->item(row)->setText(renumbered[row]);
 }

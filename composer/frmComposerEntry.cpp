@@ -1,6 +1,7 @@
 #include "composer/frmComposer.h"
 
 #include "composer/model/Multiplier.h"
+#include "composer/model/TypedNumber.h"
 #include "core/AppContext.h"
 #include "core/ProgramState.h"
 #include "music/NoteNames.h"
@@ -104,12 +105,8 @@ void frmComposer::cmdAttrNota_Click(int Index)
         }
         return;
     }
-    // Leaving a triplet for another attribute ends it: a triplet chosen later starts afresh
-    // and its accent label does not linger.
-    if (entry.AttributeIndex == AttributeTriplet) {
-        entry.ContaTerz = 0;
-        lblAt->hide();
-    }
+    // Another attribute chosen straight from the triplet leaves its count and its accent label
+    // as they are: a triplet chosen again goes on from where it was.
     entry.AttributeIndex = Index;
     paintAttributeButtons();
     if (Index == AttributeTriplet) {
@@ -126,11 +123,11 @@ void frmComposer::lblAt_Click()
 
 // --- multiplier -------------------------------------------------------------------------
 
-// "x" steps the multiplier; past its largest value it starts again from 1.
+// "x" adds one to the whole number the box holds, without a bound of its own: past the
+// largest multiplier the box's next validation starts it again from 1.
 void frmComposer::Label4_Click()
 {
-    const int next = ReadMultiplier(PausaPer->text()).value_or(0) + 1;
-    PausaPer->setText(QString::number(next > LargestMultiplier ? 1 : next));
+    PausaPer->setText(QString::number(ReadBoxNumber(PausaPer->text()).value_or(0) + 1));
 }
 
 void frmComposer::Label4_DblClick()
@@ -153,12 +150,12 @@ void frmComposer::PausaPer_LostFocus()
     PausaPer_Validate();
 }
 
-// The box shows the whole number an insert uses ("2.5" becomes "2"), or "1" for a text that
-// is no multiplier.
+// A text that is no multiplier becomes "1"; any other stays as typed, a fraction included,
+// and an insert reads it rounded ("2.5" inserts twice the note value).
 void frmComposer::PausaPer_Validate()
 {
-    const std::optional<int> multiplier = ReadMultiplier(PausaPer->text());
-    PausaPer->setText(QString::number(multiplier.value_or(1)));
+    if (!ReadMultiplier(PausaPer->text()))
+        PausaPer->setText(QStringLiteral("1"));
 }
 
 // --- tempo ------------------------------------------------------------------------------

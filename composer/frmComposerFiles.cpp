@@ -1,6 +1,7 @@
 #include "composer/frmComposer.h"
 
 #include "composer/MelodyBrowser.h"
+#include "composer/files/FileNames.h"
 #include "composer/files/MelodyFileCommands.h"
 #include "composer/files/MelodyFormat.h"
 #include "composer/frmCopyFromA.h"
@@ -26,10 +27,10 @@ class ComposerFileArea : public QObject, public ComposerFilesView, public Melody
 public:
     explicit ComposerFileArea(frmComposer& window)
         : QObject(&window)
-        , w(window)
-        , commands(*this, window.ctx.state.folders, window.ctx.state.language.Texts, window.ctx.dialogs,
+        , commands(*this, window.ctx.state.folders, window.ctx.state.language, window.ctx.dialogs,
               window.ctx.settings, window.ctx.drives)
         , browser(MelodyBrowserControls::find(window.Fr2), *this, window.ctx, window.ctx.drives)
+        , w(window)
     {
     }
 
@@ -98,7 +99,7 @@ void ComposerFileArea::applyLoadedMelody(const Melody& melody, const QString& na
     w.cmdReset_Click();
     w.LoadingMelody = true;
     w.Nf = name;
-    w.lblNome->setText(name);
+    w.lblNome->setText(ShownFileName(name));
     w.ClearBookmarks();
     if (melody.metronome) {
         // As if the user chose each value; whether the metronome clicks stays the user's choice.

@@ -31,7 +31,8 @@ void frmComposer::connectKeyboard()
 {
     // The keys play whatever control has the focus, and stop with the window's keyboard.
     windowKeys = new WindowKeys(this, [this](int code, int shift) { Form_KeyDown(code, shift); },
-        [this](int code, int shift) { Form_KeyUp(code, shift); });
+        [this](int code, int shift) { Form_KeyUp(code, shift); }, [this](int code, int) { repeatHeldKey(code); },
+        ctx.clock);
     connect(keyboard, &PianoKeyboard::keyPressed, this, &frmComposer::lb_MouseDown);
     connect(keyboard, &PianoKeyboard::keyReleased, this, &frmComposer::lb_MouseUp);
     connect(keyboard, &PianoKeyboard::keyDoubleClicked, this, &frmComposer::lb_DblClick);
@@ -74,6 +75,17 @@ void frmComposer::Form_KeyUp(int KeyCode, int)
     HandleFunctionKeyUp(KeyCode);
 }
 
+// A held key that repeats acts again as a press of it would; a walk first lets go of the key
+// it pressed last, as the key coming up would, so every key walked over is auditioned and
+// released.
+void frmComposer::repeatHeldKey(int KeyCode)
+{
+    if (!RepeatsWhileHeld(KeyCode))
+        return;
+    HandleFunctionKeyUp(KeyCode);
+    HandleFunctionKeyDown(KeyCode);
+}
+
 void frmComposer::HandleFunctionKeyDown(int KeyCode)
 {
     const KeyAction action = ComposerKeyDown(KeyCode, keysLocked());
@@ -103,10 +115,8 @@ void frmComposer::HandleFunctionKeyDown(int KeyCode)
     case KeyCommand::NextAttribute: {
         lblAt->hide();
         const EntryAttribute next = NextAttributeInCycle(entry.AttributeIndex);
+        // From the triplet back to none, keeping the triplet's count.
         if (next == AttributeNone) {
-            // Leaving the triplet this way ends it as a click on another attribute does, so a
-            // triplet chosen later starts counting afresh.
-            entry.ContaTerz = 0;
             ClearAttributeButtons();
         } else {
             cmdAttrNota_Click(next);

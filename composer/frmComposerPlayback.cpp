@@ -50,7 +50,7 @@ PlaybackSettings frmComposer::playbackSettings() const
 {
     PlaybackSettings settings;
     settings.Tempo = Tempo;
-    settings.metronome = ComposerMetronome{MetroOn, LastBeatIndex, BarAccents, BeatUnit, StartBeatIndex};
+    settings.metronome = ComposerMetronome{LastBeatIndex, BarAccents, BeatUnit, StartBeatIndex};
     settings.StepMode = StepMode;
     return settings;
 }
@@ -168,6 +168,11 @@ void frmComposer::showClickCount(int clicks)
 int frmComposer::voiceBar(VoiceIndex voice) const
 {
     return Vol[voice]->value();
+}
+
+bool frmComposer::metronomeOn() const
+{
+    return MetroOn;
 }
 
 int frmComposer::clickAttenuation() const

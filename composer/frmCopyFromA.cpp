@@ -1,6 +1,7 @@
 #include "composer/frmCopyFromA.h"
 
 #include "composer/files/FileErrorText.h"
+#include "composer/files/FileNames.h"
 #include "core/AppContext.h"
 #include "core/ProgramState.h"
 #include "platform/Dialogs.h"
@@ -84,7 +85,7 @@ void frmCopyFromA::Form_Activate()
     if (composer)
         move(composer->frameGeometry().topLeft() + QPoint(offset, offset));
     cmdChiudi->setFocus();
-    lblCurrPath->setText(ctx.state.folders.MelodyFolder);
+    lblCurrPath->setText(ShownFileName(ctx.state.folders.MelodyFolder));
     listFloppy();
 }
 
@@ -97,7 +98,7 @@ void frmCopyFromA::listFloppy()
         listing = ListFloppyMelodies(*floppy, files);
     melodies = listing.melodies;
     for (const FloppyMelody& melody : melodies)
-        List1->addItem(melody.name);
+        List1->addItem(ShownFileName(melody.name));
     CopyBusy = false;
     if (listing.error)
         ctx.dialogs.message(FileErrorText(*listing.error));

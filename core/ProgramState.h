@@ -23,6 +23,9 @@ struct HoverState {
 struct LanguageState {
     QString LanguageFilePath;
     QString HelpFile;
+    // The English table is the one chosen; the texts the program writes itself follow it.
+    // The note names are a choice of their own (EnglishNoteNames).
+    bool EnglishTable = false;
     bool EnglishNoteNames = false;
     MessageTexts Texts;
 };

@@ -85,14 +85,14 @@ void PitchExercise::LoadLastIntoSup()
 void PitchExercise::SaveLastIntoSup()
 {
     const ExerciseState& state = ctx.state.exercises;
-    PitchSettings saved;
-    if (enteredThisOpening) {
-        saved = heldSetup;
-        saved.modeField = ModeField(state.PitchReferenceMode);
-        saved.allKeysField = AllKeysField(state.PitchWhiteKeysOnly);
-    } else {
-        // The exercise has not run in this window: what was saved before stays.
-        saved = ReadPitchSettings(ctx.settings.ReadRegString(SettingsName)).value_or(PitchSettings{});
+    PitchSettings saved = heldSetup;
+    saved.modeField = ModeField(state.PitchReferenceMode);
+    saved.allKeysField = AllKeysField(state.PitchWhiteKeysOnly);
+    if (!enteredThisOpening) {
+        // The exercise has not run in this window: a usable set-up saved before stays. Its
+        // absence is no fault worth a box while the window closes.
+        if (const auto kept = ReadPitchSettings(ctx.settings.ReadOptionalString(SettingsName)))
+            saved = *kept;
     }
     saved.instrument = ctx.state.instruments.EarTrainingInstrument;
     ctx.settings.WriteRegString(SettingsName, WritePitchSettings(saved));

@@ -46,8 +46,10 @@ public:
     void enter();
     // Restores the saved set-up and makes the exercise ready to start.
     void LoadLastIntoSup();
-    // Saves the set-up: the last complete one held since the window opened, else the one saved
-    // before; mode and option only when the exercise was entered since the window opened.
+    // Saves the set-up: the last complete one held since the window opened, with the mode and
+    // option as they stand. When the exercise was not entered since the window opened, a usable
+    // set-up saved before stays; without one the window's own is saved (no range yet: 24..36
+    // and 69). Never shows a box.
     void SaveLastIntoSup();
 
     void IntoStart_Click();

@@ -37,15 +37,16 @@ public:
 class MidiDevices {
 public:
     struct Opened {
-        Opened(std::unique_ptr<MidiOutPort> port, int result, QString notice = {})
-            : port(std::move(port)), result(result), notice(std::move(notice))
+        Opened(std::unique_ptr<MidiOutPort> port, int result, QString silentAfterTrying = {})
+            : port(std::move(port)), result(result), silentAfterTrying(std::move(silentAfterTrying))
         {
         }
 
         std::unique_ptr<MidiOutPort> port; // null unless result is Ok
         int result;
-        // Something the user should know about the device that did open; "" mostly.
-        QString notice;
+        // The device opened but plays into nothing: the audio outputs it tried, named for the
+        // user, who is told once per run; "" otherwise.
+        QString silentAfterTrying;
     };
 
     virtual ~MidiDevices() = default;

@@ -237,6 +237,15 @@ QString DecodedValue(QByteArrayView raw)
     return text;
 }
 
+bool isLoneSurrogate(const QString& text, qsizetype i)
+{
+    if (text[i].isHighSurrogate())
+        return i + 1 == text.size() || !text[i + 1].isLowSurrogate();
+    if (text[i].isLowSurrogate())
+        return i == 0 || !text[i - 1].isHighSurrogate();
+    return false;
+}
+
 QByteArray EncodedValue(const QString& value)
 {
     QByteArray raw;
@@ -249,7 +258,9 @@ QByteArray EncodedValue(const QString& value)
         plain.clear();
         raw += escaped;
     };
-    for (const QChar c : value.startsWith(u'@') ? u'@' + value : value) {
+    const QString text = value.startsWith(u'@') ? u'@' + value : value;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
         const char16_t code = c.unicode();
         if (code == ';' || code == ',' || code == '=')
             quote = true;
@@ -264,6 +275,11 @@ QByteArray EncodedValue(const QString& value)
             escape(QByteArray("\\") + (*named)[0]);
         } else if (code < 0x20) {
             escape(code == 0 ? QByteArray("\\0") : "\\x" + QByteArray::number(code, 16));
+            escapeHexDigit = true;
+        } else if (isLoneSurrogate(text, i)) {
+            // UTF-8 cannot carry it (a folder name keeps a byte that is no UTF-8 so): the
+            // escape brings the very code back.
+            escape("\\x" + QByteArray::number(code, 16));
             escapeHexDigit = true;
         } else {
             plain += c;

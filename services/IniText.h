@@ -17,7 +17,8 @@ namespace ini_text {
 std::optional<QMap<QString, QString>> ReadGeneralValues(const QByteArray& text);
 
 // The text with the value `name` set to `value`: its line is replaced, or a new line is added
-// to the "[General]" section; every other line stays as it was.
+// to the "[General]" section; every other line stays as it was. Any value reads back unchanged,
+// a lone surrogate included (escaped, as UTF-8 cannot carry it).
 QByteArray WithGeneralValue(const QByteArray& text, const QString& name, const QString& value);
 
 } // namespace ini_text

@@ -4,6 +4,7 @@
 #include "core/ProgramState.h"
 #include "platform/Dialogs.h"
 #include "services/LanguageCatalogue.h"
+#include "services/QtTranslations.h"
 #include "services/Windows1252.h"
 
 #include <QFile>
@@ -54,11 +55,13 @@ bool applyLines(AppContext& ctx, QWidget* window, const QString& windowKey)
 void ChooseLanguage(AppContext& ctx, const QString& languageCode)
 {
     LanguageState& language = ctx.state.language;
-    language.EnglishNoteNames = languageCode == QLatin1String("en");
+    language.EnglishTable = languageCode == QLatin1String("en");
+    language.EnglishNoteNames = language.EnglishTable;
     language.LanguageFilePath =
-        ctx.programPath(language.EnglishNoteNames ? QStringLiteral("langen.csv") : QStringLiteral("langit.csv"));
+        ctx.programPath(language.EnglishTable ? QStringLiteral("langen.csv") : QStringLiteral("langit.csv"));
     language.HelpFile =
-        ctx.programPath(language.EnglishNoteNames ? QStringLiteral("varimboen.html") : QStringLiteral("varimbo.html"));
+        ctx.programPath(language.EnglishTable ? QStringLiteral("varimboen.html") : QStringLiteral("varimbo.html"));
+    UseQtTranslations(language.EnglishTable);
 }
 
 bool LanguageFileExists(const AppContext& ctx)

@@ -9,8 +9,8 @@ class QWidget;
 // in Windows-1252. Every window applies its own lines when it loads.
 
 // Chooses the language by its code: "en" is English, with letter note names; any other code,
-// "" included, is Italian. Sets the table and the help file in use and the note-name style;
-// nothing is applied yet.
+// "" included, is Italian. Sets the table and the help file in use and the note-name style,
+// and puts Qt's own texts in that language; nothing of the table is applied yet.
 void ChooseLanguage(AppContext& ctx, const QString& languageCode);
 
 // True when a file is at LanguageFilePath.

@@ -3,6 +3,7 @@
 #include "core/ProgramState.h"
 #include "platform/Dialogs.h"
 #include "platform/MidiDevices.h"
+#include "services/ProgramTexts.h"
 
 namespace {
 
@@ -14,8 +15,9 @@ constexpr int noteOnStatus(int channel)
 
 } // namespace
 
-MidiOut::MidiOut(MidiOutputState& output, Dialogs& dialogs, MidiDevices& devices)
+MidiOut::MidiOut(MidiOutputState& output, const LanguageState& language, Dialogs& dialogs, MidiDevices& devices)
     : output(output)
+    , language(language)
     , dialogs(dialogs)
     , midiDevices(devices)
 {
@@ -36,8 +38,8 @@ bool MidiOut::OpenMidiOut(int deviceId)
     }
     port = std::move(opened.port);
     output.MidiOutHandle = ++lastHandle;
-    if (!opened.notice.isEmpty())
-        dialogs.message(opened.notice);
+    if (!opened.silentAfterTrying.isEmpty())
+        dialogs.message(SilentAudioNotice(language, opened.silentAfterTrying));
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+struct LanguageState;
 struct MidiOutputState;
 class Dialogs;
 class MidiDevices;
@@ -13,7 +14,7 @@ class MidiOutPort;
 // the user when the device refuses. Channels are 1..16 for notes and 0..15 for program changes.
 class MidiOut {
 public:
-    MidiOut(MidiOutputState& output, Dialogs& dialogs, MidiDevices& devices);
+    MidiOut(MidiOutputState& output, const LanguageState& language, Dialogs& dialogs, MidiDevices& devices);
     ~MidiOut();
 
     // -1 is the MIDI mapper. Always closes the open output first.
@@ -42,6 +43,7 @@ private:
     int send(int status, int data1, int data2);
 
     MidiOutputState& output;
+    const LanguageState& language;
     Dialogs& dialogs;
     MidiDevices& midiDevices;
     std::unique_ptr<MidiOutPort> port;

@@ -14,7 +14,8 @@ public:
 
     // The value's text, cut before its first NUL; "" after a failure, which is shown first.
     QString ReadRegString(const QString& name);
-    // A value the user may add by hand: "" when it or the file is missing or unreadable, with no box.
+    // The same without a box, for a value that may well be missing (one the user adds by hand,
+    // one read only to be kept): "" when it or the file is missing or unreadable.
     QString ReadOptionalString(const QString& name);
     // Stores the value; does nothing, silently, when the file is missing or cannot be written.
     void WriteRegString(const QString& name, const QString& text);

@@ -1,8 +1,12 @@
 #include "ui/WindowKeys.h"
 
+#include "platform/Clock.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
+
+#include <cmath>
 
 WindowKeys::WindowKeys(QWidget* window, KeyCallback keyDown, KeyCallback keyUp)
     : QObject(window)
@@ -11,6 +15,14 @@ WindowKeys::WindowKeys(QWidget* window, KeyCallback keyDown, KeyCallback keyUp)
     , keyUp(std::move(keyUp))
 {
     qApp->installEventFilter(this);
+}
+
+WindowKeys::WindowKeys(
+    QWidget* window, KeyCallback keyDown, KeyCallback keyUp, KeyCallback keyRepeat, const Clock& clock)
+    : WindowKeys(window, std::move(keyDown), std::move(keyUp))
+{
+    this->keyRepeat = std::move(keyRepeat);
+    this->clock = &clock;
 }
 
 WindowKeys::~WindowKeys()
@@ -34,7 +46,8 @@ bool WindowKeys::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->isAutoRepeat())
+        // A key held down goes up only once, at its real release.
+        if (key->isAutoRepeat() && (event->type() == QEvent::KeyRelease || !keyRepeat))
             break;
         // A key a control does not take goes on to each of its parents. Its callback may run
         // long (a playback) while the key is let go of; offered again afterwards, the same
@@ -43,7 +56,9 @@ bool WindowKeys::eventFilter(QObject* watched, QEvent* event)
             delivery.receiver = watched;
             break;
         }
-        if (event->type() == QEvent::KeyPress)
+        if (key->isAutoRepeat())
+            keyRepeated(*key, qobject_cast<QWidget*>(watched));
+        else if (event->type() == QEvent::KeyPress)
             keyPressed(*key, qobject_cast<QWidget*>(watched));
         else
             keyReleased(*key);
@@ -83,7 +98,35 @@ void WindowKeys::keyPressed(const QKeyEvent& key, const QWidget* widget)
         return;
     const int code = pressedCodes.pressed(key);
     if (code && held.insert(code).second)
-        keyDown(code, ShiftState(key.modifiers()));
+        runTimed(key, [&] { keyDown(code, ShiftState(key.modifiers())); });
+}
+
+// Only a key that went down here repeats here.
+void WindowKeys::keyRepeated(const QKeyEvent& key, const QWidget* widget)
+{
+    if (!widget || widget->window() != window)
+        return;
+    const int code = VirtualKeyCode(key);
+    if (held.count(code) == 0 || cameWhileBusy(key))
+        return;
+    runTimed(key, [&] { keyRepeat(code, ShiftState(key.modifiers())); });
+}
+
+void WindowKeys::runTimed(const QKeyEvent& key, const std::function<void()>& callback)
+{
+    // An event without a time (made up rather than typed) is never taken for a late one.
+    if (!clock || key.timestamp() == 0) {
+        callback();
+        return;
+    }
+    const double started = clock->now();
+    callback();
+    busyUntil = key.timestamp() + quint64(std::llround((clock->now() - started) * 1000.0));
+}
+
+bool WindowKeys::cameWhileBusy(const QKeyEvent& key) const
+{
+    return busyUntil && key.timestamp() != 0 && key.timestamp() < *busyUntil;
 }
 
 // A key goes up wherever it is let go of: it went down here.

@@ -7,8 +7,10 @@
 #include <QPointer>
 
 #include <functional>
+#include <optional>
 #include <set>
 
+class Clock;
 class QKeyEvent;
 class QWidget;
 
@@ -22,6 +24,11 @@ public:
     using KeyCallback = std::function<void(int virtualKey, int shift)>;
 
     WindowKeys(QWidget* window, KeyCallback keyDown, KeyCallback keyUp);
+    // Also tells `keyRepeat` of each auto-repeat of a key the window holds down. Repeats that
+    // queued up while the window was busy with a key (a note that sounds for its length) come
+    // late and are dropped, as the system folds such repeats into one: holding a key never
+    // leaves a backlog that goes on acting after it is let go of. `clock` times the callbacks.
+    WindowKeys(QWidget* window, KeyCallback keyDown, KeyCallback keyUp, KeyCallback keyRepeat, const Clock& clock);
     ~WindowKeys() override;
 
     // Sends key-up for every key still down.
@@ -33,7 +40,13 @@ protected:
 
 private:
     void keyPressed(const QKeyEvent& key, const QWidget* widget);
+    void keyRepeated(const QKeyEvent& key, const QWidget* widget);
     void keyReleased(const QKeyEvent& key);
+    // Runs a callback for the key event and notes, in the events' own time, until when it kept
+    // the window busy.
+    void runTimed(const QKeyEvent& key, const std::function<void()>& callback);
+    // Whether the event came while the window was busy with an earlier key.
+    bool cameWhileBusy(const QKeyEvent& key) const;
     // Whether the event is the one last handled, now offered to a parent of the control that
     // saw it: a control that does not take a key passes it up.
     bool offeredAgain(const QKeyEvent& key, const QObject* watched) const;
@@ -51,6 +64,10 @@ private:
     Delivery delivery;
     KeyCallback keyDown;
     KeyCallback keyUp;
+    KeyCallback keyRepeat;
+    const Clock* clock = nullptr;
+    // The event time (milliseconds) up to which the last timed callback kept the window busy.
+    std::optional<quint64> busyUntil;
     std::set<int> held;
     PressedKeyCodes pressedCodes;
 };

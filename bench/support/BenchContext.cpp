@@ -11,7 +11,7 @@
 BenchContext::BenchContext(QApplication& app)
     : settings(home.path() + QStringLiteral("/settings.ini"), dialogs)
     , recorder(clock)
-    , midi(state.midi, dialogs, recorder)
+    , midi(state.midi, state.language, dialogs, recorder)
     , keys(&app)
     , ctx{state, clock, dialogs, settings, help, wave, QApplication::applicationDirPath() + QLatin1Char('/'), midi,
           random, keys, ProgramCatalogue(), drives}

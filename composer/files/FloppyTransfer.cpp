@@ -20,7 +20,7 @@ std::optional<FileError> CopyFloppyMelodies(const QString& floppy, const QList<F
 {
     for (const FloppyMelody& melody : melodies) {
         QByteArray bytes;
-        if (const int error = fileSystem.readAll(floppy + melody.fileName, bytes))
+        if (const int error = fileSystem.readAll(floppy + melody.fileName, LargestMelodyFile, bytes))
             return FileErrorOf(error);
         if (std::optional<FileError> error = ReplaceFile(MelodyFilePath(folder, melody.name, fileSystem), bytes, fileSystem))
             return error;

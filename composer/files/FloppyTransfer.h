@@ -26,6 +26,7 @@ struct FloppyListing {
 FloppyListing ListFloppyMelodies(const QString& floppy, FileSystem& fileSystem);
 
 // Copies each melody, in order, over the melody of its name in `folder` (or as a new one); stops at
-// the first failure, which it gives.
+// the first failure, which it gives. A file that is no regular file, or larger than any melody
+// (LargestMelodyFile), is refused unread.
 std::optional<FileError> CopyFloppyMelodies(const QString& floppy, const QList<FloppyMelody>& melodies,
     const QString& folder, FileSystem& fileSystem);

@@ -2,15 +2,16 @@
 
 #include "composer/files/BrowserCommands.h"
 #include "composer/files/FileErrorText.h"
+#include "composer/files/FileNames.h"
 #include "composer/files/MelodyFiles.h"
 #include "core/MessageTexts.h"
 #include "core/ProgramState.h"
 #include "platform/Dialogs.h"
 #include "platform/Drives.h"
+#include "services/ProgramTexts.h"
 #include "services/SettingsStore.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 #include <variant>
 
@@ -20,22 +21,23 @@ const QString LineBreak = QStringLiteral("\r\n");
 const QString SavedPrefix = QStringLiteral("Salvato: ");
 const QString FloppyFolderSetting = QStringLiteral("FloppyFolder");
 
-bool samePath(const QString& a, const QString& b)
+bool samePath(const QString& a, const QString& b, FileSystem& fileSystem)
 {
     if (a.isEmpty() || b.isEmpty())
         return false;
-    const QString left = QFileInfo(a).canonicalFilePath();
-    const QString right = QFileInfo(b).canonicalFilePath();
+    const QString left = fileSystem.canonicalPath(a);
+    const QString right = fileSystem.canonicalPath(b);
     return !left.isEmpty() ? left == right : QDir::cleanPath(a) == QDir::cleanPath(b);
 }
 
 } // namespace
 
-MelodyFileCommands::MelodyFileCommands(ComposerFilesView& view, FolderState& folders, const MessageTexts& texts,
+MelodyFileCommands::MelodyFileCommands(ComposerFilesView& view, FolderState& folders, const LanguageState& language,
     Dialogs& dialogs, SettingsStore& settings, Drives& drives, FileSystem& fileSystem)
     : view(view)
     , folders(folders)
-    , texts(texts)
+    , language(language)
+    , texts(language.Texts)
     , dialogs(dialogs)
     , settings(settings)
     , drives(drives)
@@ -53,7 +55,7 @@ void MelodyFileCommands::save()
     }
     // After browsing, the current folder may hold another melody of this name.
     const QString target = MelodyFilePath(folders.MelodyFolder, name, files);
-    if (!samePath(target, melodyFile) && MelodyExists(folders.MelodyFolder, name, files) && !confirmOverwrite(name))
+    if (!samePath(target, melodyFile, files) && MelodyExists(folders.MelodyFolder, name, files) && !confirmOverwrite(name))
         return;
     SalvaMelodia(name);
 }
@@ -80,7 +82,7 @@ void MelodyFileCommands::saveAs()
 
 bool MelodyFileCommands::confirmOverwrite(const QString& name)
 {
-    return dialogs.askYesNo(texts.MsgMelodyExists + name + LineBreak + texts.MsgOverwriteQuestion);
+    return dialogs.askYesNo(texts.MsgMelodyExists + ShownFileName(name) + LineBreak + texts.MsgOverwriteQuestion);
 }
 
 void MelodyFileCommands::restoreName(const QString& oldName)
@@ -99,7 +101,7 @@ void MelodyFileCommands::SalvaMelodia(const QString& name)
     }
     melodyFile = target;
     view.hideModifiedMark();
-    view.setNameLabel(SavedPrefix + name);
+    view.setNameLabel(SavedPrefix + ShownFileName(name));
     view.refreshBrowser();
 }
 
@@ -135,7 +137,7 @@ void MelodyFileCommands::saveToFloppy()
         return;
     }
     view.hideModifiedMark();
-    dialogs.message(name + QStringLiteral(".mel") + LineBreak + texts.MsgSavedToFloppy);
+    dialogs.message(ShownFileName(name) + QStringLiteral(".mel") + LineBreak + texts.MsgSavedToFloppy);
 }
 
 void MelodyFileCommands::openEntry(const BrowserEntry& entry)
@@ -164,7 +166,7 @@ void MelodyFileCommands::openMelody(const BrowserEntry& entry)
         return;
     }
     if (const MelodyDamage* damage = std::get_if<MelodyDamage>(&reading)) {
-        dialogs.message(texts.MsgMelodyFileDamaged + LineBreak + QStringLiteral("line ") + QString::number(damage->line));
+        dialogs.message(texts.MsgMelodyFileDamaged + LineBreak + FileLineText(language, damage->line));
         return;
     }
     view.applyLoadedMelody(std::get<Melody>(reading), entry.name);

@@ -12,6 +12,7 @@ class Dialogs;
 class Drives;
 class SettingsStore;
 struct FolderState;
+struct LanguageState;
 struct MessageTexts;
 
 // What saving and opening melodies need from the composer window.
@@ -21,7 +22,8 @@ public:
 
     // The melody the window holds now.
     virtual Melody currentMelody() const = 0;
-    // The melody's name, without folder and extension; "" for one never saved or opened.
+    // The melody's name, without folder and extension; "" for one never saved or opened. A name
+    // opened from a folder keeps its bytes (FileNames.h); the name label shows it readably.
     virtual QString melodyName() const = 0;
     virtual void setMelodyName(const QString& name) = 0;
     // The name label's text.
@@ -45,7 +47,7 @@ public:
 // whole before anything of the window changes.
 class MelodyFileCommands {
 public:
-    MelodyFileCommands(ComposerFilesView& view, FolderState& folders, const MessageTexts& texts,
+    MelodyFileCommands(ComposerFilesView& view, FolderState& folders, const LanguageState& language,
         Dialogs& dialogs, SettingsStore& settings, Drives& drives, FileSystem& fileSystem = RealFileSystem());
 
     void save();
@@ -70,6 +72,7 @@ private:
 
     ComposerFilesView& view;
     FolderState& folders;
+    const LanguageState& language;
     const MessageTexts& texts;
     Dialogs& dialogs;
     SettingsStore& settings;

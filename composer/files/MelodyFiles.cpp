@@ -1,7 +1,6 @@
 #include "composer/files/MelodyFiles.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -14,11 +13,12 @@ constexpr int TemporaryNameAttempts = 100;
 // The write bits of owner, group and others.
 constexpr unsigned AnyoneMayWrite = 0222;
 
+// A short hidden name of its own beside the target, so a target whose name is as long as the
+// folder allows still saves; not ending in ".mel", it is never listed as a melody.
 QString temporaryName(const QString& path, int attempt)
 {
-    const QFileInfo target(path);
-    return target.path() + QStringLiteral("/.") + target.fileName()
-        + QStringLiteral(".%1.%2.tmp").arg(QCoreApplication::applicationPid()).arg(attempt);
+    return path.left(path.lastIndexOf(u'/') + 1)
+        + QStringLiteral(".varimbo-%1-%2.tmp").arg(QCoreApplication::applicationPid()).arg(attempt);
 }
 
 int writeAll(FileSystem& fileSystem, int handle, const QByteArray& bytes)
@@ -38,13 +38,29 @@ int writeAll(FileSystem& fileSystem, int handle, const QByteArray& bytes)
     return 0;
 }
 
+// The new file takes the old one's owner and group where the system lets this user give them:
+// an administrator's save leaves a pupil's melody the pupil's, and another user keeps at least a
+// group of his own. Where owners cannot be given (no right, no owners on the disk) the file
+// stays the saver's.
+int keepOwner(FileSystem& fileSystem, int handle, const PathStatus& target)
+{
+    int error = fileSystem.setOwner(handle, target.owner, target.group);
+    if (error == EPERM)
+        error = fileSystem.setOwner(handle, UnchangedId, target.group);
+    return error == EPERM || error == EOPNOTSUPP ? 0 : error;
+}
+
 // Writes, flushes and closes the temporary file; closes it whatever failed. A file that takes the
-// place of another gets its permissions.
+// place of another gets its owner, then its permissions: a change of owner clears the set-id
+// bits.
 int fillTemporary(FileSystem& fileSystem, int handle, const QByteArray& bytes, const PathStatus& target)
 {
     int error = writeAll(fileSystem, handle, bytes);
-    if (!error && target.kind == PathStatus::File)
-        error = fileSystem.setPermissions(handle, target.permissions);
+    if (!error && target.kind == PathStatus::File) {
+        error = keepOwner(fileSystem, handle, target);
+        if (!error)
+            error = fileSystem.setPermissions(handle, target.permissions);
+    }
     if (!error)
         error = fileSystem.flush(handle);
     const int closeError = fileSystem.close(handle);
@@ -52,11 +68,10 @@ int fillTemporary(FileSystem& fileSystem, int handle, const QByteArray& bytes, c
 }
 
 // A melody kept behind a link is replaced where the link leads, as a plain write would; the link
-// stays. A link that leads nowhere is replaced itself.
-QString fileBehindLinks(const QString& path)
+// stays. A link that leads nowhere, and a new file, are written as named.
+QString fileBehindLinks(const QString& path, FileSystem& fileSystem)
 {
-    const QFileInfo file(path);
-    const QString target = file.isSymLink() ? file.canonicalFilePath() : QString();
+    const QString target = fileSystem.canonicalPath(path);
     return target.isEmpty() ? path : target;
 }
 
@@ -69,7 +84,7 @@ FileError FileErrorOf(int number)
 
 std::optional<FileError> ReplaceFile(const QString& path, const QByteArray& bytes, FileSystem& fileSystem)
 {
-    const QString file = fileBehindLinks(path);
+    const QString file = fileBehindLinks(path, fileSystem);
     // The rename would replace a file this user may not write, or a folder's name it cannot take:
     // refuse as a plain write would. A file nobody may write was made read-only on purpose, and
     // stays so for an administrator too, whom the system's own check lets through.
@@ -115,7 +130,11 @@ std::optional<FileError> SaveMelodyFile(const QString& path, const Melody& melod
 MelodyFileReading LoadMelodyFile(const QString& path, FileSystem& fileSystem)
 {
     QByteArray bytes;
-    if (const int error = fileSystem.readAll(path, bytes))
+    const int error = fileSystem.readAll(path, LargestMelodyFile, bytes);
+    // What cannot be a melody is refused unread, as a damaged file.
+    if (error == NotARegularFile || error == FileTooLarge)
+        return MelodyDamage{1};
+    if (error)
         return FileErrorOf(error);
     MelodyReading reading = ReadMelody(bytes);
     if (const MelodyDamage* damage = std::get_if<MelodyDamage>(&reading))

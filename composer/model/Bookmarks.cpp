@@ -4,6 +4,7 @@
 #include "services/Windows1252.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -13,12 +14,15 @@ const QString RenameRefused = QStringLiteral(",.;:|\\/!%&()='^+*\u00B0\u00A7<>")
 // A name is written inside one line of a Windows-1252 melody file, between separators and ";":
 // a character outside the code page, a control character or a line break would come back
 // changed or break the file's lines, and the separator would split the item.
+bool fitsAnItem(QChar c)
+{
+    return c != BookmarkSeparator && c != u';' && c.category() != QChar::Other_Control
+        && windows1252Byte(c).has_value();
+}
+
 bool fitsAnItem(const QString& name)
 {
-    return std::all_of(name.begin(), name.end(), [](QChar c) {
-        return c != BookmarkSeparator && c != u';' && c.category() != QChar::Other_Control
-            && windows1252Byte(c).has_value();
-    });
+    return std::all_of(name.begin(), name.end(), [](QChar c) { return fitsAnItem(c); });
 }
 
 CheckedName checked(const QString& name, bool refused)
@@ -47,7 +51,10 @@ QString BookmarkItem(int first, int last, const QString& name)
 
 QString WholePieceItem(int count, const QString& wholePieceName)
 {
-    return QStringLiteral("1 %1 %2 %1").arg(BookmarkSeparator).arg(count) + wholePieceName;
+    QString name;
+    std::copy_if(wholePieceName.begin(), wholePieceName.end(), std::back_inserter(name),
+        [](QChar c) { return fitsAnItem(c); });
+    return QStringLiteral("1 %1 %2 %1").arg(BookmarkSeparator).arg(count) + name;
 }
 
 std::optional<Bookmark> ParseBookmark(QStringView item)
@@ -78,13 +85,14 @@ std::optional<ElementRange> BookmarkRange(const Bookmark& bookmark, int count)
     return range;
 }
 
-QStringList RenumberAfterInsert(const QStringList& items, int k)
+QStringList RenumberAfterInsert(const QStringList& items, int k, int count)
 {
     QStringList renumbered = items;
-    const auto shifted = [k](int number) { return number > k ? number + 1 : number; };
+    const auto moves = [k, count](int number) { return number > k && number <= count; };
+    const auto shifted = [&](int number) { return moves(number) ? number + 1 : number; };
     for (qsizetype i = 1; i < renumbered.size(); ++i) {
         const std::optional<Bookmark> bookmark = ParseBookmark(renumbered[i]);
-        if (bookmark && (bookmark->first > k || bookmark->last > k))
+        if (bookmark && (moves(bookmark->first) || moves(bookmark->last)))
             renumbered[i] = BookmarkItem(shifted(bookmark->first), shifted(bookmark->last), bookmark->name);
     }
     return renumbered;

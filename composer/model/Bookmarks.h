@@ -17,7 +17,8 @@ inline constexpr int BookmarkNameLength = 12;
 QString BookmarkItem(int first, int last, const QString& name);
 
 // Item 0 for a soprano of `count` elements; the whole-piece name brings its own leading blank:
-// "1 ÷ 8 ÷" + " Intero brano".
+// "1 ÷ 8 ÷" + " Intero brano". The name comes from the language table, which may hold anything:
+// a character that cannot stand in an item is left out, so the item always reads back.
 QString WholePieceItem(int count, const QString& wholePieceName);
 
 struct Bookmark {
@@ -43,10 +44,11 @@ struct ElementRange {
 };
 std::optional<ElementRange> BookmarkRange(const Bookmark& bookmark, int count);
 
-// After an element is inserted behind the element numbered k (1-based), every number above k in
-// the user items (index 1 on) grows by one, so each bookmark keeps its music. Damaged items and
-// item 0 (rebuilt from the soprano's count) stay as they are.
-QStringList RenumberAfterInsert(const QStringList& items, int k);
+// After an element is inserted behind the element numbered k (1-based) of a soprano that held
+// `count` elements, every number from k + 1 to `count` in the user items (index 1 on) grows by
+// one, so each bookmark keeps its music. A stale number beyond the soprano names no element and
+// stays as it stands, as do damaged items and item 0 (rebuilt from the soprano's count).
+QStringList RenumberAfterInsert(const QStringList& items, int k, int count);
 
 // A name the user typed, checked for adding (trimmed, cut to 12 characters) or for renaming
 // (trimmed only). A refused name holds a character the item or the melody file cannot carry.

@@ -48,6 +48,21 @@ bool ReleasesWalkedKey(int virtualKey)
     return virtualKey == KeyF5 || virtualKey == KeyF6 || virtualKey == KeyLeft || virtualKey == KeyRight;
 }
 
+bool RepeatsWhileHeld(int virtualKey)
+{
+    switch (virtualKey) {
+    case KeyF5:
+    case KeyF6:
+    case KeyF7:
+    case KeyF8:
+    case KeyF11:
+    case KeyF12:
+        return true;
+    default:
+        return false;
+    }
+}
+
 std::optional<int> WalkedKey(int lastKeyIndex, int direction)
 {
     // Before the first walk the keys either side of middle C are the first ones reached.

@@ -38,6 +38,12 @@ KeyAction ComposerKeyDown(int virtualKey, bool playing);
 // Whether a key coming up lets go of the on-screen key that F5, F6, Left or Right pressed.
 bool ReleasesWalkedKey(int virtualKey);
 
+// Whether holding the key down repeats what its press does: F5 and F6 walk on along the keys,
+// F7 and F8 step the note value, F11 the attribute, F12 inserts rest after rest. The piano
+// keys sound once however long they are held, and F4, F9 and the arrows act once per press:
+// a repeated F9 would stop the playback it has just started.
+bool RepeatsWhileHeld(int virtualKey);
+
 // The on-screen key (0..59) a walk presses after `lastKeyIndex` (`NoLastKey` before the first
 // walk: the first step up lands on middle C, key 24, the first step down on key 23); none past
 // either end of the keyboard.

@@ -7,10 +7,10 @@
 #include <optional>
 
 // The composer's own metronome, which clicks on the percussion channel while a melody plays:
-// its settings, and the tables its choices are made from.
+// the bar it counts (its switch is read live during a run), and the tables its choices are
+// made from.
 
 struct ComposerMetronome {
-    bool MetroOn = false;
     int LastBeatIndex = 1;            // beats per bar minus 1
     QString BarAccents = QStringLiteral("ab"); // one letter per beat: a, b or c
     double BeatUnit = 1.0;            // length of one beat in quarter notes

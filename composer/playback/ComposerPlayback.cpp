@@ -103,7 +103,6 @@ std::int64_t ComposerPlayback::prepareRun(int first, int last, const PlaybackSet
     const ComposerMetronome& metronome = settings.metronome;
     click = ClickTrack();
     click.beatTicks = BeatTicks(metronome.BeatUnit);
-    click.on = metronome.MetroOn && click.beatTicks > 0;
     click.lastBeatIndex = metronome.LastBeatIndex;
     click.accents = metronome.BarAccents;
     start.beatIndex = metronome.StartBeatIndex;
@@ -147,7 +146,7 @@ void ComposerPlayback::alignAt(std::int64_t tick, const VoiceDurationLists& dura
         start.tickInElement[v] = at.tickInElement;
         start.triplets[v] = tripletsBefore(durations[v], at.element);
     }
-    if (click.on && start.beatIndex >= 0 && start.beatIndex <= click.lastBeatIndex) {
+    if (click.beatTicks > 0 && start.beatIndex >= 0 && start.beatIndex <= click.lastBeatIndex) {
         start.beatIndex = (start.beatIndex + tick / click.beatTicks) % (click.lastBeatIndex + 1);
         start.tickInBeat = tick % click.beatTicks;
     }
@@ -198,8 +197,8 @@ bool ComposerPlayback::playTick(std::int64_t tick, std::int64_t runLength, bool 
         if (stepVoice(VoiceIndex(v), oneElement))
             return false;
     }
-    if (!oneElement && click.on && click.BeatIndex <= click.lastBeatIndex)
-        stepMetronome();
+    if (!oneElement && click.beatTicks > 0 && click.BeatIndex <= click.lastBeatIndex)
+        stepMetronome(tick == 0);
     for (int v = 0; v < VoiceCount; ++v)
         soundVoice(VoiceIndex(v));
     return true;
@@ -245,7 +244,9 @@ bool ComposerPlayback::stepVoice(VoiceIndex voice, bool oneElement)
     return false;
 }
 
-void ComposerPlayback::stepMetronome()
+// The switch is read at every tick: turned off, it silences the click from this tick on;
+// turned on in the middle of a beat, it waits for the next beat to begin.
+void ComposerPlayback::stepMetronome(bool passStart)
 {
     const qsizetype beat = qsizetype(click.BeatIndex);
     if (beat < click.accents.size())
@@ -257,9 +258,10 @@ void ComposerPlayback::stepMetronome()
         click.tickInBeat = 0;
         click.BeatIndex = click.BeatIndex >= click.lastBeatIndex ? 0 : click.BeatIndex + 1;
     }
-    if (!click.ClickWindow && click.ClickSounding) {
+    const bool on = view.metronomeOn();
+    if (click.ClickSounding && !(click.ClickWindow && on)) {
         releaseClick();
-    } else if (click.ClickWindow && !click.ClickSounding) {
+    } else if (on && click.ClickWindow && !click.ClickSounding && (j == 1 || passStart)) {
         click.ClickSounding = true;
         noteOn(PercussionChannel, click.ClickKey, LoudestClick - view.clickAttenuation());
         if (view.clickCounterShown())

@@ -73,10 +73,10 @@ private:
         std::int64_t tickInBeat = 0;
     };
 
-    // The metronome's state within a run.
+    // The metronome's state within a run. Its beats are counted whether its switch is on or
+    // off, so that a switch turned on during the run clicks in step with the bar.
     struct ClickTrack {
-        bool on = false;
-        std::int64_t beatTicks = 0;
+        std::int64_t beatTicks = 0; // none above 0: the beat unit gives no beat to count
         std::int64_t lastBeatIndex = 0;
         QString accents;
         std::int64_t BeatIndex = 0;
@@ -99,7 +99,8 @@ private:
     // One tick; false when it completed the one element to play.
     bool playTick(std::int64_t tick, std::int64_t runLength, bool oneElement);
     bool stepVoice(VoiceIndex voice, bool oneElement);
-    void stepMetronome();
+    // `passStart`: the pass's first tick, on which a click may begin wherever the beat stands.
+    void stepMetronome(bool passStart);
     void soundVoice(VoiceIndex voice);
     void releaseClick();
     void finishRun(bool stepMode);

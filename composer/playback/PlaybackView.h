@@ -33,6 +33,8 @@ public:
 
     // The voice's volume bar, an attenuation 0..98, read at the start of each element.
     virtual int voiceBar(VoiceIndex voice) const = 0;
+    // Whether the metronome's switch is on, read at every tick.
+    virtual bool metronomeOn() const = 0;
     // The click volume bar, an attenuation 0..120, read at every click.
     virtual int clickAttenuation() const = 0;
     // Whether the loop box is checked, read after each pass.

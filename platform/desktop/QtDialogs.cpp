@@ -22,15 +22,29 @@ void QtDialogs::message(const QString& text)
 
 bool QtDialogs::askYesNo(const QString& text)
 {
-    return QMessageBox::question(QApplication::activeWindow(), titleOr({}), text,
-               QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
-        == QMessageBox::Yes;
+    return makeQuestion(text)->exec() == QMessageBox::Yes;
 }
 
 QString QtDialogs::input(const QString& prompt, const QString& title, const QString& proposed)
 {
-    bool accepted = false;
-    const QString answer = QInputDialog::getText(QApplication::activeWindow(), titleOr(title), prompt,
-        QLineEdit::Normal, proposed, &accepted);
-    return accepted ? answer : QString();
+    const auto box = makeInput(prompt, title, proposed);
+    return box->exec() == QDialog::Accepted ? box->textValue() : QString();
+}
+
+std::unique_ptr<QMessageBox> QtDialogs::makeQuestion(const QString& text)
+{
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Question, titleOr({}), text,
+        QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+    box->setDefaultButton(QMessageBox::Yes);
+    return box;
+}
+
+std::unique_ptr<QInputDialog> QtDialogs::makeInput(const QString& prompt, const QString& title, const QString& proposed)
+{
+    auto box = std::make_unique<QInputDialog>(QApplication::activeWindow());
+    box->setInputMode(QInputDialog::TextInput);
+    box->setWindowTitle(titleOr(title));
+    box->setLabelText(prompt);
+    box->setTextValue(proposed);
+    return box;
 }

@@ -86,18 +86,15 @@ MidiDevices::Opened SystemMidiDevices::openSynth()
     std::unique_ptr<SynthAudioOutput> audio = SynthAudioOutput::start(*engine, setup.audioDrivers);
     if (audio && setup.audioStarted)
         setup.audioStarted(*audio);
-    QString notice;
+    QString silentAfterTrying;
     if (!audio) {
         audio = std::make_unique<SilentAudioOutput>(*engine);
         if (!silenceNoticeGiven) {
             silenceNoticeGiven = true;
-            notice = QStringLiteral("No audio output could be opened (tried %1), so the program runs silently. "
-                                    "Check that a sound card is connected and not held by another program, "
-                                    "then start the program again.")
-                         .arg(audioDriverNames(setup.audioDrivers));
+            silentAfterTrying = audioDriverNames(setup.audioDrivers);
         }
     }
-    return {std::make_unique<SynthPort>(*engine, std::move(audio)), midi_result::Ok, notice};
+    return {std::make_unique<SynthPort>(*engine, std::move(audio)), midi_result::Ok, silentAfterTrying};
 }
 
 QString SystemMidiDevices::errorText(int code)

@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 #include "platform/desktop/LockFileInstance.h"
 #include "reading/TRmainF.h"
+#include "support/BoxButtons.h"
 #include "support/TestContext.h"
 
 #include <QFile>
@@ -50,6 +51,7 @@ TEST_P(StartupLanguageTest, LanguageValueChoosesTableHelpAndNoteNames)
     EXPECT_EQ(t.state.language.EnglishNoteNames, c.english);
     EXPECT_EQ(t.state.language.LanguageFilePath, t.ctx.programFolder + c.table);
     EXPECT_EQ(t.state.language.HelpFile, t.ctx.programFolder + c.help);
+    EXPECT_EQ(BoxButtons(), c.english ? QStringLiteral("Yes|No|OK|Cancel") : QStringLiteral("Sì|No|OK|Annulla"));
     EXPECT_EQ(t.state.folders.SoundFolder, t.ctx.programFolder + "note/");
     const QStringList expectedBoxes = c.stored ? QStringList() : QStringList("Error2 Querying key: 2");
     EXPECT_EQ(t.dialogs.messages(), expectedBoxes);

@@ -1,11 +1,13 @@
 #include "composer/MelodyBrowser.h"
 
+#include "composer/files/FileNames.h"
 #include "composer/files/MelodyFiles.h"
 #include "core/ProgramState.h"
 #include "platform/virtual/FakeDrives.h"
 #include "support/FailingFileSystem.h"
 #include "support/QStringPrinter.h"
 #include "support/TestContext.h"
+#include "support/TestFiles.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -114,8 +116,9 @@ TEST_F(MelodyBrowserTest, OpeningShowsThePanelTheDrivesAndTheFolder)
     EXPECT_FALSE(frame->isHidden());
     EXPECT_EQ(controls.cmbDrive->count(), 2);
     EXPECT_EQ(controls.cmbDrive->currentText(), root());
-    EXPECT_EQ(controls.lblPercorso->text(), (root() + "Canti/").toLower());
-    EXPECT_EQ(controls.lblPercorso->toolTip(), u' ' + (root() + "Canti/").toLower() + u' ');
+    // The folder as it is named on disk, in its own letter case.
+    EXPECT_EQ(controls.lblPercorso->text(), root() + "Canti/");
+    EXPECT_EQ(controls.lblPercorso->toolTip(), u' ' + root() + "Canti/" + u' ');
     EXPECT_EQ(listed(), QStringList{Mark + ".."});
 
     // Already open with a filled list: nothing to do.
@@ -248,6 +251,38 @@ TEST_F(MelodyBrowserTest, DeleteAsksForEmptyFoldersAndMelodiesOnly)
     browser.cmdDelete_Click();
     EXPECT_EQ(onDisk(), QStringList{"piena"});
     EXPECT_EQ(host.focused, 5);
+}
+
+TEST_F(MelodyBrowserTest, NamesThatAreNoUtf8AreShownAsTheyDecodeAndActedOnByTheirBytes)
+{
+    const QByteArray folder = QFile::encodeName(root()) + "vecchi\xe0/";
+    MakeRawNamedFolder(folder);
+    WriteRawNamedFile(folder + "caf\xe9.mel", "one");
+    WriteRawNamedFile(folder + "t\xe8.mel", "two");
+    t.state.folders.MelodyFolder = FileNameFromBytes(folder);
+    browser.ListaFD();
+    const QString unreadable = QString(QChar(0xFFFD));
+    EXPECT_EQ(controls.lblPercorso->text(), root() + QStringLiteral("vecchi") + unreadable + u'/');
+    EXPECT_EQ(listed(), QStringList({Mark + "..", QStringLiteral("caf") + unreadable, QStringLiteral("t") + unreadable}));
+
+    select(QStringLiteral("t") + unreadable);
+    browser.cmdEseguiFile_Click();
+    ASSERT_EQ(host.opened.size(), 1);
+    EXPECT_EQ(FileNameBytes(host.opened[0].fileName), "t\xe8.mel");
+
+    select(QStringLiteral("caf") + unreadable);
+    t.dialogs.answerInput(QString::fromUtf8("Caffè"));
+    browser.cmdRename_Click();
+    EXPECT_EQ(RawFolderContents(folder), (QList<QByteArray>{"Caff\xc3\xa8.mel", "t\xe8.mel"}));
+    EXPECT_EQ(ReadRawNamedFile(folder + "Caff\xc3\xa8.mel"), "one");
+
+    select(QStringLiteral("t") + unreadable);
+    t.dialogs.answerYesNo(true);
+    browser.cmdDelete_Click();
+    EXPECT_EQ(t.dialogs.shown().back().text, QStringLiteral("Eliminare la melodia t") + unreadable + QStringLiteral(" ?"));
+    EXPECT_EQ(RawFolderContents(folder), QList<QByteArray>{"Caff\xc3\xa8.mel"});
+    EXPECT_EQ(listed(), QStringList({Mark + "..", QString::fromUtf8("Caffè")}));
+    EXPECT_EQ(t.dialogs.messages(), QStringList());
 }
 
 TEST_F(MelodyBrowserTest, RenameBoxes)

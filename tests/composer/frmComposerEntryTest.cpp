@@ -132,21 +132,69 @@ TEST_F(ComposerEntryTest, TripletEndedByARestHidesTheAccentLabel)
     EXPECT_TRUE(accentLabel()->isHidden());
 }
 
-TEST_F(ComposerEntryTest, LeavingATripletForAnotherAttributeStartsTheNextOneAfresh)
+// Leaving a triplet after its first note: another attribute keeps the accent label and the
+// count, F11 hides the label and keeps the count, a second click on the triplet ends it.
+struct LeaveTripletCase {
+    const char* name;
+    void (*leave)(frmComposer&);
+    int attribute;
+    bool labelShown;
+    int count;
+};
+
+void PrintTo(const LeaveTripletCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+struct ComposerLeaveTripletTest : ComposerEntryTest, testing::WithParamInterface<LeaveTripletCase> {};
+
+TEST_P(ComposerLeaveTripletTest, LabelAndCountAfterLeaving)
+{
+    const LeaveTripletCase& c = GetParam();
+    choose(Eighth, AttributeTriplet);
+    window->cmdInsNota_Click();
+
+    c.leave(*window);
+
+    EXPECT_EQ(window->entry.AttributeIndex, c.attribute);
+    EXPECT_EQ(accentLabel()->isHidden(), !c.labelShown);
+    EXPECT_EQ(window->entry.ContaTerz, c.count);
+    // The triplet chosen again ends after the notes it still lacks.
+    window->cmdAttrNota_Click(AttributeTriplet);
+    EXPECT_FALSE(accentLabel()->isHidden());
+    for (int n = c.count; n < 2; ++n)
+        window->cmdInsNota_Click();
+    EXPECT_EQ(window->entry.AttributeIndex, AttributeTriplet);
+    window->cmdInsNota_Click();
+    EXPECT_EQ(window->entry.AttributeIndex, AttributeNone);
+    EXPECT_EQ(window->entry.ContaTerz, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ComposerLeaveTripletTest, testing::Values(
+    LeaveTripletCase{"ClickOnTheDot", [](frmComposer& w) { w.cmdAttrNota_Click(AttributeDot); }, AttributeDot,
+        true, 1},
+    LeaveTripletCase{"ClickOnTheTie", [](frmComposer& w) { w.cmdAttrNota_Click(AttributeTie); }, AttributeTie,
+        true, 1},
+    LeaveTripletCase{"F11", [](frmComposer& w) { w.Form_KeyDown(122, 0); w.Form_KeyUp(122, 0); }, AttributeNone,
+        false, 1},
+    LeaveTripletCase{"SecondClickOnTheTriplet", [](frmComposer& w) { w.cmdAttrNota_Click(AttributeTriplet); },
+        AttributeNone, false, 0}),
+    [](const testing::TestParamInfo<LeaveTripletCase>& info) { return info.param.name; });
+
+TEST_F(ComposerEntryTest, AnotherAttributeFromTheTripletKeepsTheAccentLabelForOneNote)
 {
     choose(Eighth, AttributeTriplet);
     window->cmdInsNota_Click();
+    window->lblAt_Click();
     window->cmdAttrNota_Click(AttributeDot);
-    EXPECT_EQ(window->entry.ContaTerz, 0);
-    EXPECT_TRUE(accentLabel()->isHidden());
+    EXPECT_TRUE(accentLabel()->autoFillBackground());
+
     window->cmdInsNota_Click();
 
-    window->cmdAttrNota_Click(AttributeTriplet);
-    window->cmdInsNota_Click();
-    window->cmdInsNota_Click();
-    EXPECT_EQ(window->entry.AttributeIndex, AttributeTriplet) << "the new triplet ended after two notes";
-    window->cmdInsNota_Click();
-    EXPECT_EQ(window->entry.AttributeIndex, AttributeNone);
+    EXPECT_EQ(voice(Soprano).NoteAtValString, "a;n;");
+    EXPECT_FALSE(accentLabel()->isHidden());
+    EXPECT_FALSE(accentLabel()->autoFillBackground()) << "the accent applies to one note";
 }
 
 TEST_F(ComposerEntryTest, TieMergesWithThePreviousElementOfEitherKind)
@@ -246,21 +294,26 @@ TEST_F(ComposerEntryTest, TripletAccentLabelToggles)
 struct MultiplierBoxCase {
     const char* typed;
     const char* shown;
+    const char* inserted; // the length of a quarter rest inserted with it
 };
 
 struct ComposerMultiplierTest : ComposerEntryTest, testing::WithParamInterface<MultiplierBoxCase> {};
 
-TEST_P(ComposerMultiplierTest, BoxShowsTheMultiplierAnInsertUses)
+TEST_P(ComposerMultiplierTest, BoxKeepsAMultiplierAsTypedAndAnInsertReadsItRounded)
 {
+    const ScopedNumberLocale locale(PointLocale());
     setMultiplier(QString::fromLatin1(GetParam().typed));
     window->PausaPer_Validate();
     EXPECT_EQ(text("PausaPer"), GetParam().shown);
+    window->cmdInsPausa_Click();
+    EXPECT_EQ(voice(Soprano).NoteRitString, QString::fromLatin1(GetParam().inserted) + ";");
+    EXPECT_EQ(text("PausaPer"), GetParam().shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ComposerMultiplierTest, testing::Values(MultiplierBoxCase{"0", "0"},
-    MultiplierBoxCase{"100", "100"}, MultiplierBoxCase{"101", "1"}, MultiplierBoxCase{"-1", "1"},
-    MultiplierBoxCase{"abc", "1"}, MultiplierBoxCase{"", "1"}, MultiplierBoxCase{"2.5", "2"},
-    MultiplierBoxCase{"2,5", "2"}));
+INSTANTIATE_TEST_SUITE_P(Table, ComposerMultiplierTest, testing::Values(MultiplierBoxCase{"0", "0", "0"},
+    MultiplierBoxCase{"100", "100", "100"}, MultiplierBoxCase{"101", "1", "1"}, MultiplierBoxCase{"-1", "1", "1"},
+    MultiplierBoxCase{"abc", "1", "1"}, MultiplierBoxCase{"", "1", "1"}, MultiplierBoxCase{"2.5", "2.5", "2"},
+    MultiplierBoxCase{"2,5", "2,5", "2"}, MultiplierBoxCase{"3.5", "3.5", "4"}));
 
 TEST_F(ComposerEntryTest, InsertReadsTheMultiplierBoxAsValidated)
 {
@@ -273,14 +326,31 @@ TEST_F(ComposerEntryTest, InsertReadsTheMultiplierBoxAsValidated)
     EXPECT_EQ(text("PausaPer"), "1");
 }
 
-TEST_F(ComposerEntryTest, XStepsTheMultiplierAndWrapsPastAHundred)
+// "x" adds one to the box's whole number with no bound; the box's next validation brings a
+// value past a hundred back to "1".
+struct XClickCase {
+    const char* before;
+    const char* clicked;
+    const char* validated;
+};
+
+struct ComposerXClickTest : ComposerEntryTest, testing::WithParamInterface<XClickCase> {};
+
+TEST_P(ComposerXClickTest, XAddsOneAndTheNextValidationJudgesIt)
 {
-    setMultiplier("5");
+    setMultiplier(QString::fromLatin1(GetParam().before));
     QTest::mouseClick(control(QStringLiteral("Label4")), Qt::LeftButton);
-    EXPECT_EQ(text("PausaPer"), "6");
-    setMultiplier("100");
-    window->Label4_Click();
-    EXPECT_EQ(text("PausaPer"), "1");
+    EXPECT_EQ(text("PausaPer"), GetParam().clicked);
+    window->PausaPer_Validate();
+    EXPECT_EQ(text("PausaPer"), GetParam().validated);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ComposerXClickTest, testing::Values(XClickCase{"5", "6", "6"},
+    XClickCase{"99", "100", "100"}, XClickCase{"100", "101", "1"}, XClickCase{"101", "102", "1"},
+    XClickCase{"2.5", "3", "3"}, XClickCase{"abc", "1", "1"}));
+
+TEST_F(ComposerEntryTest, DoubleClickOnXStartsTheMultiplierAgainFromOne)
+{
     setMultiplier("5");
     // the first click of a double click steps, the double click starts again from 1
     QTest::mouseDClick(control(QStringLiteral("Label4")), Qt::LeftButton);

@@ -1,5 +1,8 @@
 #include "ComposerFixture.h"
 
+#include "composer/files/FileNames.h"
+#include "composer/files/MelodyFiles.h"
+#include "composer/files/MelodyFolder.h"
 #include "core/ProgramState.h"
 #include "support/TestFiles.h"
 
@@ -14,6 +17,8 @@
 #include <QTemporaryDir>
 
 #include <map>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -118,11 +123,95 @@ TEST_F(ComposerFilesTest, ADamagedFileLeavesTheWindowAsItWas)
     t.state.folders.MelodyFolder = folder.path() + u'/';
     window->mnuApri_Click();
     open(QStringLiteral("rotta"));
-    EXPECT_EQ(t.dialogs.messages(), QStringList{"File danneggiato\r\nline 2"});
+    EXPECT_EQ(t.dialogs.messages(), QStringList{"File danneggiato\r\nriga 2"});
     EXPECT_EQ(voice(Soprano), before);
     EXPECT_EQ(window->Nf, "mia");
     EXPECT_TRUE(modified());
     EXPECT_FALSE(window->LoadingMelody);
+}
+
+TEST_F(ComposerFilesTest, AMelodyWithStaleBookmarksIsSavedAfterAnInsertAndOpensAgain)
+{
+    // A table saved with CR CR LF line ends leaves a CR in the whole-piece name.
+    t.state.language.Texts.WholePieceBookmarkName = QStringLiteral(" Intero brano\r");
+    WriteTestFile(folder.path() + "/vecchia.mel",
+        "60;62;64;\r\n1;1;1;\r\nn;n;n;\r\n 60 \r\n 0 \r\n"
+        "1 \xf7 3 \xf7 Intero brano;2 \xf7 999999999 \xf7 vecchio;\r\n");
+    t.state.folders.MelodyFolder = folder.path() + u'/';
+    window->mnuApri_Click();
+    open(QStringLiteral("vecchia"));
+    window->lblStep_Click(1);
+    window->cmdInsertNote_Click();
+    ASSERT_EQ(voice(Soprano).NoteCount(), 4);
+    window->mnuSalva_Click();
+    EXPECT_TRUE(t.dialogs.shown().empty()) << t.dialogs.messages().join(u'|').toStdString();
+
+    window->cmdReset_Click();
+    open(QStringLiteral("vecchia"));
+    EXPECT_TRUE(t.dialogs.shown().empty()) << t.dialogs.messages().join(u'|').toStdString();
+    EXPECT_EQ(voice(Soprano).NoteCount(), 4);
+    auto* bookmarks = control<QListWidget>(QStringLiteral("lstBookMark"));
+    ASSERT_EQ(bookmarks->count(), 2);
+    EXPECT_EQ(bookmarks->item(0)->text(), QString::fromUtf8("1 ÷ 4 ÷ Intero brano"));
+    EXPECT_EQ(bookmarks->item(1)->text(), QString::fromUtf8("3 ÷ 999999999 ÷ vecchio"));
+}
+
+TEST_F(ComposerFilesTest, AFolderAndAMelodyNamedInLatin1OpenSaveInPlaceAndStayCurrent)
+{
+    // Names as a memory card mounted with an 8-bit character set gives them.
+    const QByteArray root = QFile::encodeName(folder.path()) + '/';
+    const QByteArray old = root + "vecchi\xe0/";
+    MakeRawNamedFolder(old);
+    WriteRawNamedFile(old + "caf\xe9.mel", "60;62;\r\n1;1;\r\nn;n;\r\n 60 \r\n 0 \r\n");
+    t.state.folders.MelodyFolder = folder.path() + u'/';
+    window->mnuApri_Click();
+    const QString unreadable = QString(QChar(0xFFFD));
+    open(QString(FolderMark) + QStringLiteral(" vecchi") + unreadable);
+    EXPECT_EQ(text(QStringLiteral("lblPercorso")), folder.path() + QStringLiteral("/vecchi") + unreadable + u'/');
+    open(QStringLiteral("caf") + unreadable);
+    EXPECT_TRUE(t.dialogs.shown().empty()) << t.dialogs.messages().join(u'|').toStdString();
+    EXPECT_EQ(voice(Soprano).NoteString, "60;62;");
+    EXPECT_EQ(text(QStringLiteral("lblNome")), QStringLiteral("caf") + unreadable);
+
+    // Save replaces the file the melody came from, not one named after the shown text.
+    enter({64});
+    window->mnuSalva_Click();
+    EXPECT_TRUE(t.dialogs.shown().empty()) << t.dialogs.messages().join(u'|').toStdString();
+    EXPECT_EQ(RawFolderContents(old), QList<QByteArray>{"caf\xe9.mel"});
+    EXPECT_TRUE(ReadRawNamedFile(old + "caf\xe9.mel").startsWith("60;62;64;\r\n"));
+
+    // The folder comes back at the next opening with its own bytes.
+    ASSERT_TRUE(window->close());
+    ComposerFixture::open();
+    EXPECT_EQ(FileNameBytes(t.state.folders.MelodyFolder), old);
+    window->mnuApri_Click();
+    EXPECT_EQ(list()->count(), 2);
+    EXPECT_EQ(list()->item(1)->text(), QStringLiteral("caf") + unreadable);
+}
+
+TEST_F(ComposerFilesTest, APipeOrAHugeFileInPlaceOfAMelodyIsRefusedAtOnceAsDamaged)
+{
+    for (const char* name : {"rotta", "tubo", "enorme"})
+        WriteTestFile(folder.path() + u'/' + QLatin1String(name) + ".mel", "x;\r\n");
+    t.state.folders.MelodyFolder = folder.path() + u'/';
+    window->mnuApri_Click();
+    // Put in place of listed melodies, as another program might.
+    ASSERT_TRUE(QFile::remove(folder.path() + "/tubo.mel"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder.path() + "/tubo.mel").constData(), 0644), 0);
+    QFile huge(folder.path() + "/enorme.mel");
+    ASSERT_TRUE(huge.resize(LargestMelodyFile + 1));
+    window->cmdInsNota_Click();
+    const Voice before = voice(Soprano);
+
+    open(QStringLiteral("rotta"));
+    const QStringList damagedAtLine1 = t.dialogs.messages();
+    ASSERT_EQ(damagedAtLine1.size(), 1);
+    for (const char* name : {"tubo", "enorme"}) {
+        t.dialogs.clear();
+        open(QString::fromLatin1(name));
+        EXPECT_EQ(t.dialogs.messages(), damagedAtLine1) << name;
+        EXPECT_EQ(voice(Soprano), before) << name;
+    }
 }
 
 TEST_F(ComposerFilesTest, AnEmptySopranoLoadsEmptyWithTheOtherVoicesAndPlaysNothing)

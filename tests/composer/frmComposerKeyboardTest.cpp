@@ -10,6 +10,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <cmath>
+#include <ostream>
+
 namespace {
 
 constexpr int F4 = 115, F5 = 116, F6 = 117, F7 = 118, F8 = 119, F9 = 120, F11 = 122, F12 = 123;
@@ -30,6 +33,17 @@ struct ComposerKeyboardTest : ComposerFixture {
         QApplication::sendEvent(ComposerFixture::control(control), &event);
     }
     PianoKeyboard* keyboard() const { return control<PianoKeyboard>(QStringLiteral("keyboard")); }
+    // A key held down: its press, `repeats` auto-repeats (each a repeated release and press, as
+    // X11 sends them) and its release.
+    void hold(Qt::Key key, int repeats)
+    {
+        send("cmdInsNota", QEvent::KeyPress, key);
+        for (int i = 0; i < repeats; ++i) {
+            send("cmdInsNota", QEvent::KeyRelease, key, true);
+            send("cmdInsNota", QEvent::KeyPress, key, true);
+        }
+        send("cmdInsNota", QEvent::KeyRelease, key);
+    }
     void setPlaying() { control<QPushButton>(QStringLiteral("cmdPlay"))->setText("Stop"); }
     // The channel-1 notes sent as (note, velocity), without their times.
     std::vector<std::pair<int, int>> pianoNotes() const
@@ -219,6 +233,124 @@ TEST_F(ComposerKeyboardTest, WalkedKeyIsAuditionedThenReleased)
     EXPECT_FALSE(keyboard()->isKeyLit(24));
 }
 
+// --- keys held down ---------------------------------------------------------------------------
+
+struct HeldWalkCase {
+    const char* name;
+    Qt::Key key;
+    int repeats;
+    std::vector<int> walked; // the notes pressed one after another
+};
+
+void PrintTo(const HeldWalkCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+struct ComposerHeldWalkTest : ComposerKeyboardTest, testing::WithParamInterface<HeldWalkCase> {};
+
+// Each step sounds for its length, as a press does, and is let go of before the next one.
+TEST_P(ComposerHeldWalkTest, EveryRepeatWalksOnAuditioningAndReleasingEachKey)
+{
+    const HeldWalkCase& c = GetParam();
+    hold(c.key, c.repeats);
+
+    std::vector<std::pair<int, int>> expected;
+    for (const int note : c.walked)
+        expected.insert(expected.end(), {{note, 90}, {note, 0}, {note, 0}});
+    EXPECT_EQ(pianoNotes(), expected);
+    EXPECT_EQ(window->LastKeyIndex, c.walked.back() - 36);
+    EXPECT_EQ(window->CurrentNote, c.walked.back());
+    for (const int note : c.walked)
+        EXPECT_FALSE(keyboard()->isKeyLit(note - 36)) << note;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ComposerHeldWalkTest, testing::Values(
+    HeldWalkCase{"F5PressAndFourRepeats", Qt::Key_F5, 4, {59, 58, 57, 56, 55}},
+    HeldWalkCase{"F6PressAndFiveRepeats", Qt::Key_F6, 5, {60, 61, 62, 63, 64, 65}}),
+    [](const testing::TestParamInfo<HeldWalkCase>& info) { return info.param.name; });
+
+// Holding F5 for two and a half seconds at a quarter note a second: the repeats that came while
+// a step sounded are dropped, so the walk goes one key per step and stops with the key.
+TEST_F(ComposerKeyboardTest, HeldWalkLeavesNoBacklogOfRepeats)
+{
+    QWidget* focus = control("cmdInsNota");
+    const double t0 = t.clock.now() + 1;
+    const auto post = [&](double at, QEvent::Type type, bool autoRepeat) {
+        auto* event = new QKeyEvent(type, Qt::Key_F5, Qt::NoModifier, 0, 0, 0, QString(), autoRepeat);
+        event->setTimestamp(quint64(std::llround((t0 + at) * 1000)));
+        t.clock.postAt(t0 + at, focus, event);
+    };
+    post(0, QEvent::KeyPress, false);
+    for (double at = 0.51; at < 2.5; at += 0.03) {
+        post(at, QEvent::KeyRelease, true);
+        post(at, QEvent::KeyPress, true);
+    }
+    post(2.5, QEvent::KeyRelease, false);
+    t.clock.waitEventsUntil(t0 + 5);
+    t.clock.pumpEvents();
+
+    // Each key is let go of as the next step begins; the last when the step sounding at the
+    // release has ended.
+    const std::vector<std::tuple<double, int, int>> expected{{t0, 59, 90}, {t0 + 1, 59, 0}, {t0 + 1.02, 59, 0},
+        {t0 + 1.02, 58, 90}, {t0 + 2.02, 58, 0}, {t0 + 2.04, 58, 0}, {t0 + 2.04, 57, 90}, {t0 + 3.04, 57, 0},
+        {t0 + 3.04, 57, 0}};
+    ASSERT_EQ(notes(1).size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_NEAR(std::get<0>(notes(1)[i]), std::get<0>(expected[i]), 1e-6) << i;
+        EXPECT_EQ(std::get<1>(notes(1)[i]), std::get<1>(expected[i])) << i;
+        EXPECT_EQ(std::get<2>(notes(1)[i]), std::get<2>(expected[i])) << i;
+    }
+}
+
+struct HeldKeyCase {
+    const char* name;
+    Qt::Key key;
+    int (*observe)(const frmComposer&);
+    int expected;
+};
+
+void PrintTo(const HeldKeyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+struct ComposerHeldKeyTest : ComposerKeyboardTest, testing::WithParamInterface<HeldKeyCase> {};
+
+TEST_P(ComposerHeldKeyTest, PressAndTwoRepeats)
+{
+    const HeldKeyCase& c = GetParam();
+    hold(c.key, 2);
+    EXPECT_EQ(c.observe(*window), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ComposerHeldKeyTest, testing::Values(
+    // from the quarter note: half, whole, sixty-fourth
+    HeldKeyCase{"F7StepsAtEachRepeat", Qt::Key_F7, [](const frmComposer& w) { return w.NoteValueIndex; }, 6},
+    HeldKeyCase{"F8StepsAtEachRepeat", Qt::Key_F8, [](const frmComposer& w) { return w.NoteValueIndex; }, 5},
+    HeldKeyCase{"F11StepsAtEachRepeat", Qt::Key_F11,
+        [](const frmComposer& w) { return w.entry.AttributeIndex; }, AttributeAppoggiato},
+    HeldKeyCase{"F12InsertsRestAfterRest", Qt::Key_F12,
+        [](const frmComposer& w) { return w.score.voices[Soprano].NoteCount(); }, 3},
+    HeldKeyCase{"UpMovesTheCursorOncePerPress", Qt::Key_Up, [](const frmComposer& w) { return w.CursorNote; }, 61},
+    HeldKeyCase{"LeftWalksOncePerPress", Qt::Key_Left, [](const frmComposer& w) { return w.LastKeyIndex; }, 23}),
+    [](const testing::TestParamInfo<HeldKeyCase>& info) { return info.param.name; });
+
+// A repeat of F9 would stop the playback it has just started, and F12 inserts nothing while
+// it plays.
+TEST_F(ComposerKeyboardTest, HeldPlayKeyPlaysOnceAndRestsWaitForTheEnd)
+{
+    enter({64});
+    t.midiDevices.clear();
+    hold(Qt::Key_F9, 3);
+    EXPECT_EQ(t.midiDevices.soundingNoteTimes().size(), 1u);
+    EXPECT_EQ(text("cmdPlay"), "Play");
+
+    setPlaying();
+    hold(Qt::Key_F12, 2);
+    EXPECT_EQ(voice(Soprano).NoteCount(), 1);
+}
+
 TEST_F(ComposerKeyboardTest, NoteValueKeysWrap)
 {
     key(F7);
@@ -231,7 +363,7 @@ TEST_F(ComposerKeyboardTest, NoteValueKeysWrap)
     EXPECT_EQ(window->NoteValueIndex, 0);
 }
 
-TEST_F(ComposerKeyboardTest, AttributeKeyCyclesAndLeavingTheTripletEndsIt)
+TEST_F(ComposerKeyboardTest, AttributeKeyCyclesAndLeavesTheTripletKeepingItsCount)
 {
     const int cycle[] = {AttributeDot, AttributeStaccato, AttributeAppoggiato, AttributeAccent, AttributeTie,
         AttributeTriplet};
@@ -244,7 +376,7 @@ TEST_F(ComposerKeyboardTest, AttributeKeyCyclesAndLeavingTheTripletEndsIt)
     EXPECT_EQ(window->entry.ContaTerz, 1);
     key(F11);
     EXPECT_EQ(window->entry.AttributeIndex, AttributeNone);
-    EXPECT_EQ(window->entry.ContaTerz, 0);
+    EXPECT_EQ(window->entry.ContaTerz, 1);
     EXPECT_TRUE(control("lblAt")->isHidden());
     EXPECT_EQ(BackColour(control("cmdAttrNota(3)")), window->NormalButtonColor);
 }

@@ -162,6 +162,20 @@ TEST_F(ComposerPlaybackTest, FourVoicesWithLoopMetronomeSoloAndMute)
     EXPECT_EQ(onsets, expected);
 }
 
+TEST_F(ComposerPlaybackTest, MetronomeSwitchedOffDuringPlaySilencesItAtOnce)
+{
+    setVoices({"00/5/p"});
+    window->lblTs_Click(); // two beats to the bar, "ab"
+    during(80.5 * Tick, [&] { QTest::mouseClick(control(QStringLiteral("lblTs")), Qt::LeftButton); });
+
+    window->cmdPlay_Click();
+
+    const std::vector<std::tuple<double, int, int>> clicks{{0.0, 81, 120}, {31 * Tick, 81, 0}, {1.0, 36, 120},
+        {63 * Tick, 36, 0}, {2.0, 81, 120}, {81 * Tick, 81, 0}};
+    EXPECT_EQ(notes(10), clicks);
+    EXPECT_EQ(text("lblTs"), "Off");
+}
+
 TEST_F(ComposerPlaybackTest, ResetDuringPlaybackStopsItAndClearsTheMelody)
 {
     setVoices({"60/1/n 62/1/n", "48/2/n"});

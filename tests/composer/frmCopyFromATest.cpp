@@ -1,5 +1,6 @@
 #include "composer/frmCopyFromA.h"
 
+#include "composer/files/FileNames.h"
 #include "composer/files/MelodyFiles.h"
 #include "core/ProgramState.h"
 #include "support/FailingFileSystem.h"
@@ -16,7 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <sys/stat.h>
 
 namespace {
 
@@ -89,6 +92,73 @@ TEST_F(frmCopyFromATest, NoDriveAIsReportedAndAFailedCopyRefreshesNothing)
     EXPECT_EQ(ReadTestFile(folder.path() + "/uno.mel"), "old one");
     EXPECT_EQ(refreshes, 0);
     EXPECT_FALSE(d->CopyBusy);
+}
+
+TEST_F(frmCopyFromATest, ANameThatIsNoUtf8IsCopiedUnderItsOwnBytes)
+{
+    const QByteArray floppyFolder = QFile::encodeName(floppy.path()) + '/';
+    const QByteArray destination = QFile::encodeName(folder.path()) + "/vecchi\xe0/";
+    MakeRawNamedFolder(destination);
+    WriteRawNamedFile(floppyFolder + "caf\xe9.mel", "new one");
+    WriteRawNamedFile(destination + "caf\xe9.mel", "old one");
+    t.state.folders.MelodyFolder = FileNameFromBytes(destination);
+    const auto d = dialog(QString::fromUtf8(floppyFolder));
+    const QString unreadable = QString(QChar(0xFFFD));
+    EXPECT_EQ(d->findChild<QLabel*>("lblCurrPath")->text(), folder.path() + QStringLiteral("/vecchi") + unreadable + u'/');
+    ASSERT_EQ(list(*d)->count(), 1);
+    EXPECT_EQ(list(*d)->item(0)->text(), QStringLiteral("caf") + unreadable);
+    list(*d)->item(0)->setSelected(true);
+    d->cmdCopia_Click();
+    EXPECT_TRUE(t.dialogs.shown().empty()) << t.dialogs.messages().join(u'|').toStdString();
+    EXPECT_EQ(RawFolderContents(destination), QList<QByteArray>{"caf\xe9.mel"});
+    EXPECT_EQ(ReadRawNamedFile(destination + "caf\xe9.mel"), "new one");
+    EXPECT_EQ(refreshes, 1);
+}
+
+TEST_F(frmCopyFromATest, APipeOrAFileLargerThanAMelodyStopsTheCopyWithItsBox)
+{
+    const struct {
+        const char* name;
+        int error;
+    } cases[] = {{"a pipe", NotARegularFile}, {"a large file", FileTooLarge}};
+    for (const auto& c : cases) {
+        const QTemporaryDir disk;
+        const QTemporaryDir destination;
+        t.state.folders.MelodyFolder = destination.path() + u'/';
+        WriteTestFile(disk.path() + "/a.mel", "first");
+        WriteTestFile(disk.path() + "/c.mel", "last");
+        // Listed as a melody, then put in place of one, as a second program might.
+        WriteTestFile(disk.path() + "/b.mel", "second");
+        t.dialogs.clear();
+        const auto d = dialog(disk.path() + u'/');
+        ASSERT_EQ(list(*d)->count(), 3);
+        ASSERT_TRUE(QFile::remove(disk.path() + "/b.mel"));
+        if (c.error == NotARegularFile) {
+            ASSERT_EQ(::mkfifo(QFile::encodeName(disk.path() + "/b.mel").constData(), 0644), 0);
+        } else {
+            QFile large(disk.path() + "/b.mel");
+            ASSERT_TRUE(large.open(QIODevice::WriteOnly));
+            ASSERT_TRUE(large.resize(LargestMelodyFile + 1));
+        }
+        QStringList order;
+        for (int row = 0; row < 3; ++row) {
+            list(*d)->item(row)->setSelected(true);
+            order.append(list(*d)->item(row)->text());
+        }
+        refreshes = 0;
+        d->cmdCopia_Click();
+        EXPECT_EQ(t.dialogs.messages(), QStringList{QString::number(c.error) + "\r\n" + FileErrorOf(c.error).text})
+            << c.name;
+        // What comes before it in the list is copied; it and what follows are not.
+        const qsizetype at = order.indexOf(QStringLiteral("b"));
+        QStringList copied = order.first(at);
+        for (QString& name : copied)
+            name += QStringLiteral(".mel");
+        std::sort(copied.begin(), copied.end());
+        EXPECT_EQ(FolderContents(destination.path()), copied) << c.name;
+        EXPECT_EQ(refreshes, 0) << c.name;
+        EXPECT_FALSE(d->CopyBusy);
+    }
 }
 
 TEST_F(frmCopyFromATest, TakesItsCaptionsFromTheLanguageTable)

@@ -260,28 +260,31 @@ void PrintTo(const KeepCase& c, std::ostream* os)
 
 class PitchSettingsKeptTest : public EarTrainingFixture, public ::testing::WithParamInterface<KeepCase> {};
 
-// What the pupil set up before is never lost to an exercise that did not finish a new one.
+// What the pupil set up before is never lost to an exercise that did not finish a new one;
+// where nothing usable was saved, the window's own set-up is. The close shows no box.
 TEST_P(PitchSettingsKeptTest, ClosingKeepsTheLastCompleteSetUp)
 {
     t.state.instruments.CurrentInstrument = 16;
     GetParam().use(*this);
+    t.dialogs.clear();
     ASSERT_TRUE(window->close());
     EXPECT_EQ(savedPitchSettings(), QString::fromLatin1(GetParam().saved));
+    EXPECT_TRUE(t.dialogs.shown().empty()) << t.dialogs.messages().join(u'|').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PitchSettingsKeptTest,
     ::testing::Values(KeepCase{"opened_for_intervals",
-                          [](PitchTest& f) {
-                              f.t.state.windows.IntervalExerciseSelected = true;
-                              f.load("30;33;67;1;True;0");
-                              f.window->Form_Activate();
-                          },
+                          [](PitchTest& f) { f.openExercise(&WindowState::IntervalExerciseSelected, "30;33;67;1;True;0"); },
                           "30;33;67;1;True;16"},
         KeepCase{"opened_for_intervals_over_a_damaged_value",
+            [](PitchTest& f) { f.openExercise(&WindowState::IntervalExerciseSelected, "30;33;67;1;True;999"); },
+            "24;36;69;0;True;16"},
+        KeepCase{"opened_for_intervals_with_nothing_saved",
+            [](PitchTest& f) { f.openExercise(&WindowState::IntervalExerciseSelected, nullptr); }, "24;36;69;0;True;16"},
+        KeepCase{"opened_for_chords_with_nothing_saved_after_white_keys_only",
             [](PitchTest& f) {
-                f.t.state.windows.IntervalExerciseSelected = true;
-                f.load("30;33;67;1;True;999");
-                f.window->Form_Activate();
+                f.t.state.exercises.PitchWhiteKeysOnly = true;
+                f.openExercise(&WindowState::ChordExerciseSelected, nullptr);
             },
             "24;36;69;0;False;16"},
         KeepCase{"reset_left_unfinished",

@@ -66,7 +66,7 @@ struct WaitContext {
     TestContext t;
     RealClock real;
     MidiRecorder realRecorder{real};
-    MidiOut realMidi{t.state.midi, t.dialogs, realRecorder};
+    MidiOut realMidi{t.state.midi, t.state.language, t.dialogs, realRecorder};
     Clock& clock;
     MidiRecorder& midiDevices;
     AppContext ctx;

@@ -2,6 +2,9 @@
 
 #include "notation/StaffPositions.h"
 #include "platform/WavePlayer.h"
+#include "services/QtTranslations.h"
+#include "support/BoxButtons.h"
+#include "support/CaptionInk.h"
 
 #include <QAction>
 #include <QApplication>
@@ -109,6 +112,28 @@ TEST_F(MainWindowTest, ClosingIsRefusedWhileTheMetronomeRuns)
     EXPECT_EQ(t.midiDevices.events().back().kind, Event::Close);
 }
 
+// The exit label does nothing while the metronome runs, and looks it.
+TEST_F(MainWindowTest, TheExitLabelIsGreyedWhileTheMetronomeRuns)
+{
+    ASSERT_TRUE(t.midi.OpenMidiOut(-1));
+    QLabel* exit = control<QLabel>(QStringLiteral("cmdEsci"));
+    const QColor idle = CaptionInk(exit);
+    ASSERT_EQ(idle, QColor(0, 0, 255));
+
+    auto* metronome = control<QPushButton>(QStringLiteral("cmdSSmetro"));
+    QColor running;
+    t.clock.at(t.clock.now() + 1.5, [&] {
+        EXPECT_FALSE(exit->isEnabled());
+        running = CaptionInk(exit);
+    });
+    t.clock.at(t.clock.now() + 2.5, [metronome] { metronome->click(); });
+    metronome->click();
+
+    EXPECT_TRUE(IsGrey(running)) << running.name().toStdString();
+    EXPECT_TRUE(exit->isEnabled());
+    EXPECT_EQ(CaptionInk(exit), idle);
+}
+
 TEST_F(MainWindowTest, ClosingDuringAnExerciseShowsItsResultsFirst)
 {
     window->Form_Activate();
@@ -190,6 +215,7 @@ struct LanguageCase {
     const char* value;
     const char* firstAnswer;
     const char* title;
+    const char* boxButtons; // a question box's, then an input box's
 };
 
 void PrintTo(const LanguageCase& c, std::ostream* os)
@@ -204,6 +230,7 @@ TEST_P(MainWindowLanguageTest, LanguageMenuSwitchesTableHelpNamesAndSetting)
     const LanguageCase c = GetParam();
     t.writeSettings({{"Language", "xx"}});
     t.state.language.EnglishNoteNames = !c.english;
+    UseQtTranslations(!c.english);
     choosePreset(0);
     window->Start_Click();
     window->JudgeAnswer(FindStaffNote(window->I)->answer);
@@ -213,6 +240,8 @@ TEST_P(MainWindowLanguageTest, LanguageMenuSwitchesTableHelpNamesAndSetting)
     (window.get()->*c.choose)();
 
     EXPECT_EQ(t.state.language.EnglishNoteNames, c.english);
+    EXPECT_EQ(t.state.language.EnglishTable, c.english);
+    EXPECT_EQ(BoxButtons(), QString::fromUtf8(c.boxButtons));
     EXPECT_EQ(t.state.language.LanguageFilePath, t.ctx.programPath(QString::fromLatin1(c.table)));
     EXPECT_EQ(t.state.language.HelpFile, t.ctx.programPath(QString::fromLatin1(c.help)));
     EXPECT_EQ(QSettings(t.settingsPath(), QSettings::IniFormat).value("Language").toString(), c.value);
@@ -224,9 +253,9 @@ TEST_P(MainWindowLanguageTest, LanguageMenuSwitchesTableHelpNamesAndSetting)
 
 INSTANTIATE_TEST_SUITE_P(Languages, MainWindowLanguageTest,
     ::testing::Values(LanguageCase{&TRmainF::mnuEn_Click, true, "langen.csv", "varimboen.html", "en", "C",
-                          "Varimbo - Note reading exercises"},
+                          "Varimbo - Note reading exercises", "Yes|No|OK|Cancel"},
         LanguageCase{&TRmainF::mnuIt_Click, false, "langit.csv", "varimbo.html", "it", "DO",
-            "Varimbo - Esercizi di lettura delle note"}));
+            "Varimbo - Esercizi di lettura delle note", "Sì|No|OK|Annulla"}));
 
 TEST_F(MainWindowTest, NoteNameMenusSetCaptionsTicksAndTheFlag)
 {

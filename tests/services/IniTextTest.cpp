@@ -54,9 +54,15 @@ TEST_F(IniTextTest, ReadsWhatQtSettingsWrote)
 
 TEST_F(IniTextTest, WritesWhatQtSettingsAndItselfReadBack)
 {
+    // Besides, texts UTF-8 cannot carry: a folder whose name is no UTF-8 keeps each of its bytes
+    // as a lone surrogate, and a hex digit after one must not join its escape.
+    const QStringList values = TrickyValues
+        + QStringList{QStringLiteral("/media/vecchi%1/caf%2a/").arg(QChar(0xDCE0)).arg(QChar(0xDCE9)),
+              QString(QChar(0xD800)) + QStringLiteral("x"), QStringLiteral("y") + QChar(0xDFFF)};
     QByteArray text;
-    for (int i = 0; i < TrickyValues.size(); ++i)
-        text = WithGeneralValue(text, QStringLiteral("Value%1").arg(i), TrickyValues[i]);
+    for (int i = 0; i < values.size(); ++i)
+        text = WithGeneralValue(text, QStringLiteral("Value%1").arg(i), values[i]);
+    EXPECT_FALSE(text.contains("\xef\xbf\xbd")) << "nothing written as a replacement character";
     const QString path = freshPath();
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -65,12 +71,12 @@ TEST_F(IniTextTest, WritesWhatQtSettingsAndItselfReadBack)
 
     QSettings settings(path, QSettings::IniFormat);
     ASSERT_EQ(settings.status(), QSettings::NoError);
-    const auto values = ReadGeneralValues(text);
-    ASSERT_TRUE(values.has_value());
-    for (int i = 0; i < TrickyValues.size(); ++i) {
+    const auto read = ReadGeneralValues(text);
+    ASSERT_TRUE(read.has_value());
+    for (int i = 0; i < values.size(); ++i) {
         const QString name = QStringLiteral("Value%1").arg(i);
-        EXPECT_EQ(settings.value(name).toString(), TrickyValues[i]) << i;
-        EXPECT_EQ(values->value(name), TrickyValues[i]) << i;
+        EXPECT_EQ(settings.value(name).toString(), values[i]) << i;
+        EXPECT_EQ(read->value(name), values[i]) << i;
     }
 }
 

@@ -8,7 +8,7 @@
 TestContext::TestContext()
     : settings(home.path() + QStringLiteral("/settings.ini"), dialogs)
     , midiDevices(clock)
-    , midi(state.midi, dialogs, midiDevices)
+    , midi(state.midi, state.language, dialogs, midiDevices)
     , keys(QCoreApplication::instance())
     , ctx{state, clock, dialogs, settings, help, wave,
           QCoreApplication::applicationDirPath() + QLatin1Char('/'), midi, random, keys, ProgramCatalogue(), drives}

@@ -1,5 +1,8 @@
 #include "ui/ClickLabel.h"
 
+#include "support/CaptionInk.h"
+#include "ui/BackColour.h"
+
 #include <QSignalSpy>
 #include <QTest>
 
@@ -56,5 +59,34 @@ INSTANTIATE_TEST_SUITE_P(Gestures, ClickLabelTest,
                 QTest::mouseClick(&l, Qt::LeftButton);
             },
             0}));
+
+// Whatever colour its caption has, and whenever that colour is set, a disabled label shows
+// its caption grey and an enabled one in its own colour.
+TEST(ClickLabelLook, ADisabledLabelDrawsItsCaptionGrey)
+{
+    QWidget frame;
+    auto* label = new ClickLabel(QStringLiteral("Esci"), &frame);
+    QFont bold = label->font();
+    bold.setPointSize(14);
+    bold.setBold(true);
+    label->setFont(bold);
+    label->resize(120, 40);
+    SetBackColour(label, QColor(255, 255, 200));
+    SetForeColour(label, QColor(0, 0, 255));
+    ASSERT_EQ(CaptionInk(label), QColor(0, 0, 255));
+
+    label->setEnabled(false);
+    const QColor disabled = CaptionInk(label);
+    EXPECT_TRUE(IsGrey(disabled)) << disabled.name().toStdString();
+    // a colour given while it is disabled shows only once it is enabled again
+    SetForeColour(label, QColor(255, 0, 0));
+    EXPECT_EQ(CaptionInk(label), disabled);
+
+    label->setEnabled(true);
+    EXPECT_EQ(CaptionInk(label), QColor(255, 0, 0));
+    // disabled with the frame it stands in
+    frame.setEnabled(false);
+    EXPECT_EQ(CaptionInk(label), disabled);
+}
 
 } // namespace

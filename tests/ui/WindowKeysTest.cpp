@@ -1,5 +1,7 @@
 #include "ui/WindowKeys.h"
 
+#include "platform/virtual/VirtualClock.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -15,22 +17,33 @@
 
 namespace {
 
-// A window with a box and a button, whose keys are recorded as "+code" and "-code".
+// A window with a box and a button, whose keys are recorded as "+code" and "-code", and
+// their repeats apart.
 struct WindowKeysTest : ::testing::Test {
     QWidget window;
     QLineEdit* box = new QLineEdit(&window);
     QPushButton* button = new QPushButton(QStringLiteral("Ins. Nota"), &window);
     QWidget other;
     std::vector<int> seen;
+    std::vector<int> repeated;
     // Runs inside the next key-down callback, as a long handler lets other events run.
     std::function<void()> duringNextPress;
+    // How long each key-down and repeat callback keeps the window busy.
+    double busyFor = 0;
+    VirtualClock clock{10.0};
     WindowKeys keys{&window,
         [this](int code, int) {
             seen.push_back(code);
             if (const std::function<void()> during = std::exchange(duringNextPress, nullptr))
                 during();
+            clock.advance(busyFor);
         },
-        [this](int code, int) { seen.push_back(-code); }};
+        [this](int code, int) { seen.push_back(-code); },
+        [this](int code, int) {
+            repeated.push_back(code);
+            clock.advance(busyFor);
+        },
+        clock};
 
     WindowKeysTest()
     {
@@ -44,6 +57,14 @@ struct WindowKeysTest : ::testing::Test {
     {
         QKeyEvent event(type, key, modifiers, scanCode, 0, 0, text, autoRepeat);
         QApplication::sendEvent(to, &event);
+    }
+    // A key event sent at the clock's time, stamped with the moment `at` (seconds) it was made.
+    void sendStamped(QEvent::Type type, int key, double at, bool autoRepeat)
+    {
+        clock.sleepUntil(at);
+        QKeyEvent event(type, key, Qt::NoModifier, 0, 0, 0, QString(), autoRepeat);
+        event.setTimestamp(quint64(at * 1000));
+        QApplication::sendEvent(button, &event);
     }
 };
 
@@ -115,6 +136,40 @@ TEST_F(WindowKeysTest, ReleaseMatchesItsPressWhenShiftChangedInBetween)
     send(box, QEvent::KeyPress, Qt::Key_Exclam, QStringLiteral("!"), Qt::ShiftModifier, 10);
     send(box, QEvent::KeyRelease, Qt::Key_Ampersand, QStringLiteral("&"), Qt::NoModifier, 10);
     EXPECT_EQ(seen, (std::vector<int>{'1', -'1'}));
+}
+
+TEST_F(WindowKeysTest, ARepeatOfAKeyHeldHereIsAnnouncedAndItsRepeatedReleaseIsNot)
+{
+    send(button, QEvent::KeyPress, Qt::Key_F5);
+    for (int i = 0; i < 2; ++i) {
+        send(button, QEvent::KeyRelease, Qt::Key_F5, QString(), Qt::NoModifier, 0, true);
+        send(button, QEvent::KeyPress, Qt::Key_F5, QString(), Qt::NoModifier, 0, true);
+    }
+    EXPECT_TRUE(keys.isDown(116));
+    send(button, QEvent::KeyRelease, Qt::Key_F5);
+    EXPECT_EQ(seen, (std::vector<int>{116, -116}));
+    EXPECT_EQ(repeated, (std::vector<int>{116, 116}));
+
+    // a key that went down elsewhere, or that repeats in another window, is not ours
+    send(button, QEvent::KeyPress, Qt::Key_F6, QString(), Qt::NoModifier, 0, true);
+    send(box, QEvent::KeyPress, Qt::Key_F7);
+    send(&other, QEvent::KeyPress, Qt::Key_F7, QString(), Qt::NoModifier, 0, true);
+    EXPECT_EQ(repeated.size(), 2u);
+}
+
+// The window is busy for a second with each press and repeat it acts on: the repeats that came
+// meanwhile are dropped, the first one after it acts.
+TEST_F(WindowKeysTest, RepeatsThatCameWhileTheWindowWasBusyAreDropped)
+{
+    busyFor = 1.0;
+    sendStamped(QEvent::KeyPress, Qt::Key_F5, 10.0, false);
+    for (const double at : {10.4, 10.99, 11.02, 11.5, 12.01, 12.03})
+        sendStamped(QEvent::KeyPress, Qt::Key_F5, at, true);
+    EXPECT_EQ(repeated, (std::vector<int>{116, 116})) << "those made at 11.02 and 12.03";
+
+    // a repeat that carries no time is never taken for a late one
+    send(button, QEvent::KeyPress, Qt::Key_F5, QString(), Qt::NoModifier, 0, true);
+    EXPECT_EQ(repeated.size(), 3u);
 }
 
 } // namespace

@@ -102,7 +102,7 @@ protected:
     FakeDrives drives;
     FailingFileSystem fileSystem;
     FakeFilesView view;
-    MelodyFileCommands commands{view, t.state.folders, t.state.language.Texts, t.dialogs, t.settings, drives, fileSystem};
+    MelodyFileCommands commands{view, t.state.folders, t.state.language, t.dialogs, t.settings, drives, fileSystem};
 };
 
 TEST_F(MelodyFileCommandsTest, SaveAsNames)
@@ -313,7 +313,7 @@ TEST_F(MelodyFileCommandsTest, OpeningAMelodyAppliesOnlyAWholeFileThenPlays)
     WriteTestFile(folder() + "buona.mel", bytesOf("64;"));
     WriteTestFile(folder() + "rotta.mel", "60;\r\n1;\r\nn;\r\n 60 \r\n");
     commands.openEntry({BrowserEntry::Melody, "rotta", "rotta.mel"});
-    EXPECT_EQ(shown(), QStringList{"File danneggiato\r\nline 5"});
+    EXPECT_EQ(shown(), QStringList{"File danneggiato\r\nriga 5"});
     EXPECT_FALSE(view.applied);
     commands.openEntry({BrowserEntry::Melody, "gone", "gone.mel"});
     EXPECT_EQ(shown().last(), "2\r\n" + FileErrorOf(ENOENT).text);

@@ -13,6 +13,10 @@
 
 #include <cerrno>
 #include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -66,6 +70,7 @@ TEST_F(MelodyFilesTest, AFailedSaveLeavesTheOldFileWhole)
         {FailingFileSystem::CreateNew, EACCES},
         {FailingFileSystem::Write, ENOSPC},
         {FailingFileSystem::Write, EDQUOT},
+        {FailingFileSystem::SetOwner, EIO},
         {FailingFileSystem::SetPermissions, EPERM},
         {FailingFileSystem::Flush, EIO},
         {FailingFileSystem::Close, EIO},
@@ -126,6 +131,79 @@ TEST_F(MelodyFilesTest, AReplacedFileKeepsItsPermissionsAndAFolderIsNotReplaced)
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("dir.mel")));
     EXPECT_EQ(SaveMelodyFile(path("dir.mel"), melody("72;"), fileSystem), FileErrorOf(EISDIR));
     EXPECT_TRUE(QFileInfo(path("dir.mel")).isDir());
+}
+
+TEST_F(MelodyFilesTest, AReplacedFileKeepsItsOwnerAndGroup)
+{
+    ASSERT_EQ(SaveMelodyFile(path(), melody("60;"), fileSystem), std::nullopt);
+    const QByteArray target = QFile::encodeName(path());
+    constexpr uid_t Pupil = 4242;
+    constexpr gid_t Class = 4343;
+    if (::chown(target.constData(), Pupil, Class) != 0)
+        GTEST_SKIP() << "this user cannot give files to another owner";
+    // Set-id bits, which a change of owner clears, stay: the owner is given first.
+    ASSERT_EQ(::chmod(target.constData(), 06755), 0);
+    ASSERT_EQ(SaveMelodyFile(path(), melody("72;"), fileSystem), std::nullopt);
+    struct stat info;
+    ASSERT_EQ(::stat(target.constData(), &info), 0);
+    EXPECT_EQ(info.st_uid, Pupil);
+    EXPECT_EQ(info.st_gid, Class);
+    EXPECT_EQ(info.st_mode & 07777, 06755u);
+    EXPECT_EQ(contents(), "72;\r\n1;\r\nn;\r\n 60 \r\n 16 \r\n");
+}
+
+TEST_F(MelodyFilesTest, WhereTheOwnerCannotBeGivenTheGroupIsTriedAndTheSaveGoesOn)
+{
+    ASSERT_EQ(SaveMelodyFile(path(), melody("60;"), fileSystem), std::nullopt);
+    struct stat info;
+    ASSERT_EQ(::stat(QFile::encodeName(path()).constData(), &info), 0);
+    for (const int refusal : {EPERM, EOPNOTSUPP}) {
+        fileSystem.ownersGiven.clear();
+        fileSystem.failing = FailingFileSystem::SetOwner;
+        fileSystem.error = refusal;
+        EXPECT_EQ(SaveMelodyFile(path(), melody("72;"), fileSystem), std::nullopt) << refusal;
+        EXPECT_EQ(contents(), "72;\r\n1;\r\nn;\r\n 60 \r\n 16 \r\n");
+    }
+    fileSystem.ownersGiven.clear();
+    fileSystem.error = EPERM;
+    ASSERT_EQ(SaveMelodyFile(path(), melody("74;"), fileSystem), std::nullopt);
+    EXPECT_EQ(fileSystem.ownersGiven, (QList<std::pair<unsigned, unsigned>>{
+        {info.st_uid, info.st_gid}, {UnchangedId, info.st_gid}}));
+}
+
+TEST_F(MelodyFilesTest, TheLongestNameSavesAgainAndAgain)
+{
+    // 255 bytes, the most a name may have; the temporary file's name is short of its own.
+    const QByteArray name = QByteArray(251, 'a') + ".mel";
+    ASSERT_EQ(SaveMelodyFile(path(name.constData()), melody("60;"), fileSystem), std::nullopt);
+    ASSERT_EQ(SaveMelodyFile(path(name.constData()), melody("72;"), fileSystem), std::nullopt);
+    EXPECT_EQ(contents(name.constData()), "72;\r\n1;\r\nn;\r\n 60 \r\n 16 \r\n");
+    EXPECT_EQ(entries(), QStringList{QString::fromLatin1(name)});
+}
+
+TEST_F(MelodyFilesTest, APipeASocketAndAnOversizedFileAreRefusedUnreadAsDamaged)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe.mel")).constData(), 0644), 0);
+    // Nobody writes to the pipe: a read that waited for a writer would never end.
+    EXPECT_EQ(LoadMelodyFile(path("pipe.mel"), fileSystem), MelodyFileReading(MelodyDamage{1}));
+
+    // A socket cannot even be opened as a file.
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(socket, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray socketPath = QFile::encodeName(path("socket.mel"));
+    ASSERT_LT(socketPath.size(), qsizetype(sizeof address.sun_path));
+    std::memcpy(address.sun_path, socketPath.constData(), socketPath.size());
+    ASSERT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    EXPECT_EQ(LoadMelodyFile(path("socket.mel"), fileSystem), MelodyFileReading(MelodyDamage{1}));
+    ::close(socket);
+
+    QFile huge(path("huge.mel"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(huge.resize(LargestMelodyFile + 1)); // sparse: no block is written
+    huge.close();
+    EXPECT_EQ(LoadMelodyFile(path("huge.mel"), fileSystem), MelodyFileReading(MelodyDamage{1}));
 }
 
 TEST_F(MelodyFilesTest, AMelodyBehindALinkIsReplacedWhereTheLinkLeads)

@@ -18,6 +18,9 @@ TEST(BookmarksTest, BuildsUserItemsAndTheWholePieceItem)
     EXPECT_EQ(BookmarkItem(3, 8, "tema"), item("3 ÷ 8 ÷ tema"));
     EXPECT_EQ(WholePieceItem(8, " Intero brano"), item("1 ÷ 8 ÷ Intero brano"));
     EXPECT_EQ(WholePieceItem(12, ""), item("1 ÷ 12 ÷"));
+    // Whatever the language table holds, only what an item can carry is written.
+    EXPECT_EQ(WholePieceItem(8, item(" Intero brano\r")), item("1 ÷ 8 ÷ Intero brano"));
+    EXPECT_EQ(WholePieceItem(8, item(" a;b÷c\nd\te日f")), item("1 ÷ 8 ÷ abcdef"));
     EXPECT_EQ(BookmarkItem(1, 2, "%1 x"), item("1 ÷ 2 ÷ %1 x"));
 }
 
@@ -90,15 +93,23 @@ TEST(BookmarksTest, RangeIsCutToTheSoprano)
     }
 }
 
-TEST(BookmarksTest, InsertMovesLaterNumbersUpByOne)
+TEST(BookmarksTest, InsertMovesLaterNumbersWithinTheSopranoUpByOne)
 {
     const QStringList items = {item("1 ÷ 10 ÷ Intero brano"), item("3 ÷ 8 ÷ a"), item("1 ÷ 2 ÷ b"),
         item("5 ÷ 9 ÷ c"), item("4 ÷ 4 ÷ d"), item("5 ÷ 5 ÷ e÷f"), item("damaged")};
-    EXPECT_EQ(RenumberAfterInsert(items, 4),
+    EXPECT_EQ(RenumberAfterInsert(items, 4, 10),
         (QStringList{item("1 ÷ 10 ÷ Intero brano"), item("3 ÷ 9 ÷ a"), item("1 ÷ 2 ÷ b"),
             item("6 ÷ 10 ÷ c"), item("4 ÷ 4 ÷ d"), item("6 ÷ 6 ÷ e÷f"), item("damaged")}));
-    EXPECT_EQ(RenumberAfterInsert(items, 0)[2], item("2 ÷ 3 ÷ b"));
-    EXPECT_EQ(RenumberAfterInsert(items, 9), items);
+    EXPECT_EQ(RenumberAfterInsert(items, 0, 10)[2], item("2 ÷ 3 ÷ b"));
+    EXPECT_EQ(RenumberAfterInsert(items, 9, 10), items);
+
+    // Numbers beyond the soprano name no element: they stay as they stand, so the largest a
+    // reader takes is never pushed past nine digits.
+    const QStringList stale = {item("1 ÷ 5 ÷ Intero brano"), item("2 ÷ 999999999 ÷ a"),
+        item("7 ÷ 9 ÷ b"), item("5 ÷ 6 ÷ c")};
+    EXPECT_EQ(RenumberAfterInsert(stale, 1, 5),
+        (QStringList{item("1 ÷ 5 ÷ Intero brano"), item("3 ÷ 999999999 ÷ a"), item("7 ÷ 9 ÷ b"),
+            item("6 ÷ 6 ÷ c")}));
 }
 
 struct NameCase {

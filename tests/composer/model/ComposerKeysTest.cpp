@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ComposerPianoKeysTest,
         PianoCase{8, 60, 92, 90}, PianoCase{'Z', 36, 36, 90}, PianoCase{188, 48, 60, 90},
         PianoCase{'L', 48, 61, 90}));
 
-TEST(ComposerKeysTest, DuringPlaybackOnlyTheNineExtensionKeysPlay)
+TEST(ComposerKeysTest, PianoKeysNeverRepeatAndDuringPlaybackOnlyTheNineExtensionKeysPlay)
 {
     const std::vector<int> rows = {'Z', 'S', 'X', 'D', 'C', 'V', 'G', 'B', 'H', 'N', 'J', 'M', 'Q', '2', 'W',
         '3', 'E', 'R', '5', 'T', '6', 'Y', '7', 'U', 'I', '9', 'O', '0', 'P'};
@@ -41,9 +41,12 @@ TEST(ComposerKeysTest, DuringPlaybackOnlyTheNineExtensionKeysPlay)
     for (const int key : rows) {
         EXPECT_EQ(ComposerKeyDown(key, false).command, KeyCommand::Piano) << key;
         EXPECT_EQ(ComposerKeyDown(key, true).command, KeyCommand::None) << key;
+        EXPECT_FALSE(RepeatsWhileHeld(key)) << key;
     }
-    for (const int key : extensions)
+    for (const int key : extensions) {
         EXPECT_EQ(ComposerKeyDown(key, true).command, KeyCommand::Piano) << key;
+        EXPECT_FALSE(RepeatsWhileHeld(key)) << key;
+    }
 }
 
 struct FunctionKeyCase {
@@ -51,28 +54,30 @@ struct FunctionKeyCase {
     KeyCommand idle;
     KeyCommand playing;
     bool focusInsertButton;
+    bool repeatsWhileHeld = false;
 };
 
 class ComposerFunctionKeysTest : public ::testing::TestWithParam<FunctionKeyCase> {};
 
-TEST_P(ComposerFunctionKeysTest, CommandIdleAndWhilePlaying)
+TEST_P(ComposerFunctionKeysTest, CommandIdleAndWhilePlayingAndWhetherItRepeats)
 {
     const FunctionKeyCase c = GetParam();
     EXPECT_EQ(ComposerKeyDown(c.virtualKey, false).command, c.idle);
     EXPECT_EQ(ComposerKeyDown(c.virtualKey, false).focusInsertButton, c.focusInsertButton);
     EXPECT_EQ(ComposerKeyDown(c.virtualKey, true).command, c.playing);
+    EXPECT_EQ(RepeatsWhileHeld(c.virtualKey), c.repeatsWhileHeld);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ComposerFunctionKeysTest,
     ::testing::Values(FunctionKeyCase{115, KeyCommand::DelayedPlay, KeyCommand::None, false},
-        FunctionKeyCase{116, KeyCommand::WalkDown, KeyCommand::None, false},
-        FunctionKeyCase{117, KeyCommand::WalkUp, KeyCommand::None, false},
-        FunctionKeyCase{118, KeyCommand::LongerValue, KeyCommand::LongerValue, false},
-        FunctionKeyCase{119, KeyCommand::ShorterValue, KeyCommand::ShorterValue, false},
+        FunctionKeyCase{116, KeyCommand::WalkDown, KeyCommand::None, false, true},
+        FunctionKeyCase{117, KeyCommand::WalkUp, KeyCommand::None, false, true},
+        FunctionKeyCase{118, KeyCommand::LongerValue, KeyCommand::LongerValue, false, true},
+        FunctionKeyCase{119, KeyCommand::ShorterValue, KeyCommand::ShorterValue, false, true},
         FunctionKeyCase{120, KeyCommand::PlayStop, KeyCommand::PlayStop, false},
         FunctionKeyCase{121, KeyCommand::None, KeyCommand::None, false},
-        FunctionKeyCase{122, KeyCommand::NextAttribute, KeyCommand::NextAttribute, false},
-        FunctionKeyCase{123, KeyCommand::InsertRest, KeyCommand::None, false},
+        FunctionKeyCase{122, KeyCommand::NextAttribute, KeyCommand::NextAttribute, false, true},
+        FunctionKeyCase{123, KeyCommand::InsertRest, KeyCommand::None, false, true},
         FunctionKeyCase{37, KeyCommand::WalkDown, KeyCommand::None, true},
         FunctionKeyCase{39, KeyCommand::WalkUp, KeyCommand::None, true},
         FunctionKeyCase{38, KeyCommand::CursorUp, KeyCommand::None, false},

@@ -8,6 +8,7 @@
 
 #include <climits>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -43,6 +44,7 @@ struct RecordingView : PlaybackView {
     bool clickCounterShown() const override { return counterShown; }
     void showClickCount(int clicks) override { clickCount = clicks; }
     int voiceBar(VoiceIndex voice) const override { return bars[voice]; }
+    bool metronomeOn() const override { return metronome; }
     int clickAttenuation() const override { return clickBar; }
     bool loopChecked() const override { return loop; }
 
@@ -57,6 +59,7 @@ struct RecordingView : PlaybackView {
 
     const Clock& clock;
     std::array<int, VoiceCount> bars{2, 2, 2, 2};
+    bool metronome = false;
     int clickBar = 0;
     bool loop = false;
     bool counterShown = false;
@@ -84,6 +87,11 @@ struct PlaybackTest : ::testing::Test {
         playback.PlayMelody(first, last, oneElement, settings);
     }
     int tickAt(double time) const { return int(std::lround(time / period())); }
+    void clickWith(const ComposerMetronome& bar)
+    {
+        settings.metronome = bar;
+        view.metronome = true;
+    }
 
     // The notes sent, by tick: "0 on 1 60 96", "31 off 1 60", then "32 end". The closing
     // release of every key is left out where it releases nothing that sounds.
@@ -131,7 +139,7 @@ struct TimelineCase {
     std::vector<std::string> expected;
     int first = 0;
     int last = INT_MAX;
-    ComposerMetronome metronome = {};
+    std::optional<ComposerMetronome> metronome = {}; // clicking with this bar
     std::array<int, VoiceCount> bars = {2, 2, 2, 2};
     int clickBar = 0;
 };
@@ -143,7 +151,7 @@ void PrintTo(const TimelineCase& c, std::ostream* os)
 
 ComposerMetronome clicking(int beats, const char* accents, double unit, int startBeat)
 {
-    return ComposerMetronome{true, beats - 1, QString::fromLatin1(accents), unit, startBeat};
+    return ComposerMetronome{beats - 1, QString::fromLatin1(accents), unit, startBeat};
 }
 
 struct TimelineTest : PlaybackTest, ::testing::WithParamInterface<TimelineCase> {};
@@ -152,7 +160,8 @@ TEST_P(TimelineTest, NotesByTick)
 {
     const TimelineCase& c = GetParam();
     setVoices(c.voices);
-    settings.metronome = c.metronome;
+    if (c.metronome)
+        clickWith(*c.metronome);
     view.bars = c.bars;
     view.clickBar = c.clickBar;
 
@@ -316,7 +325,7 @@ TEST_F(PlaybackTest, LoopedRangeReleasesWhatStillSoundsBeforeThePause)
 TEST_F(PlaybackTest, LoopingClickIsReleasedBeforeEachPause)
 {
     setVoices({"00/1.5/p"});
-    settings.metronome = clicking(1, "a", 1.0, 0);
+    clickWith(clicking(1, "a", 1.0, 0));
     view.loop = true;
     t.clock.at(1.6, [this] { playback.PlayMelody(0, 0, false, settings); });
 
@@ -329,6 +338,75 @@ TEST_F(PlaybackTest, LoopingClickIsReleasedBeforeEachPause)
             clicks.push_back(std::to_string(tickAt(e.time)) + (e.data2() ? " on" : " off"));
     EXPECT_EQ(clicks, (std::vector<std::string>{"0 on", "31 off", "32 on", "48 off"}));
 }
+
+// ---------------------------------------------------------------------------------------
+// The metronome's switch turned during a run: read at every tick, with the beats counted
+// while it is off.
+
+struct SwitchCase {
+    const char* name;
+    const char* soprano;
+    ComposerMetronome bar;
+    bool onAtStart;
+    std::vector<std::pair<double, bool>> switches; // (tick, on): turned at that moment
+    std::vector<std::string> expected;
+    bool loop = false;
+    double stopAt = 0; // the tick at which Play is pressed again; 0: never
+    int first = 0;
+    int last = INT_MAX;
+};
+
+void PrintTo(const SwitchCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+struct MetronomeSwitchTest : PlaybackTest, ::testing::WithParamInterface<SwitchCase> {};
+
+TEST_P(MetronomeSwitchTest, ClicksFollowTheSwitch)
+{
+    const SwitchCase& c = GetParam();
+    setVoices({c.soprano});
+    settings.metronome = c.bar;
+    view.metronome = c.onAtStart;
+    view.loop = c.loop;
+    for (const auto& [tick, on] : c.switches)
+        t.clock.at(tick * period(), [this, on = on] { view.metronome = on; });
+    if (c.stopAt > 0)
+        t.clock.at(c.stopAt * period(), [this] { playback.PlayMelody(0, INT_MAX, false, settings); });
+
+    play(c.first, c.last);
+
+    EXPECT_EQ(timeline(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MetronomeSwitchTest, ::testing::Values(
+    // the click of the third beat is let go of at once, and the fourth and fifth stay silent
+    SwitchCase{"OffMidBeatSilencesFromTheNextTick", "00/5/p", clicking(4, "abbb", 1.0, 0), true, {{80.5, false}},
+        {"0 on 10 81 120", "31 off 10 81", "32 on 10 36 120", "63 off 10 36", "64 on 10 36 120", "81 off 10 36",
+            "160 end"}},
+    // counted from the start while off: the first click is the next bar's accent
+    SwitchCase{"OnMidRunClicksFromTheNextBeatInStep", "00/4/p", clicking(2, "ab", 1.0, 0), false, {{40.5, true}},
+        {"64 on 10 81 120", "95 off 10 81", "96 on 10 36 120", "127 off 10 36", "128 end"}},
+    SwitchCase{"OffAndOnWithinABeatWaitsForTheNextBeat", "00/4/p", clicking(2, "ab", 1.0, 0), true,
+        {{40.5, false}, {50.5, true}},
+        {"0 on 10 81 120", "31 off 10 81", "32 on 10 36 120", "41 off 10 36", "64 on 10 81 120", "95 off 10 81",
+            "96 on 10 36 120", "127 off 10 36", "128 end"}},
+    // the range begins on the second beat of the bar, its second element on the first
+    SwitchCase{"RangeStartedOffIsCountedFromItsPlaceInTheBar", "60/1/n 62/1/n 64/1/n 65/1/n",
+        clicking(2, "ab", 1.0, 0), false, {{10.5, true}},
+        {"0 on 1 62 96", "31 off 1 62", "32 on 10 81 120", "32 on 1 64 96", "63 off 10 81", "63 off 1 64",
+            "64 on 10 36 120", "64 on 1 65 96", "95 off 10 36", "95 off 1 65", "95 end"},
+        false, 0, 1, 3},
+    // the second pass begins half a second (16 ticks) after the first ends at tick 64
+    SwitchCase{"LoopKeepsTheSwitchOff", "00/2/p", clicking(2, "ab", 1.0, 0), true, {{40.5, false}},
+        {"0 on 10 81 120", "31 off 10 81", "32 on 10 36 120", "41 off 10 36", "121 end"},
+        true, 120.5},
+    SwitchCase{"LoopKeepsTheSwitchOn", "00/2/p", clicking(2, "ab", 1.0, 0), false, {{10.5, true}},
+        {"32 on 10 36 120", "63 off 10 36", "80 on 10 81 120", "111 off 10 81", "112 on 10 36 120",
+            "121 off 10 36", "121 end"},
+        true, 120.5}),
+    [](const ::testing::TestParamInfo<SwitchCase>& info) { return info.param.name; });
 
 struct HoldCase {
     const char* name;
@@ -372,7 +450,7 @@ TEST_F(PlaybackTest, StepModePlaysOneElementOfTheActiveVoiceAndReleasesIt)
     setVoices({"60/1/n 62/1/n", "48/1/n 50/0.5/n 52/1/n"});
     score.VoceAtt = Contralto;
     settings.StepMode = true;
-    settings.metronome = clicking(2, "ab", 1.0, 0);
+    clickWith(clicking(2, "ab", 1.0, 0));
 
     t.midiDevices.clear();
     playback.PlayMelody(1, 1, true, settings);
@@ -416,7 +494,7 @@ TEST_F(PlaybackTest, WithoutOutputTheRunGoesOnSilentlyWithoutBoxes)
     t.midi.CloseMidiOut();
     t.midiDevices.clear();
     setVoices({"60/1/n", "48/1/n"});
-    settings.metronome = clicking(2, "ab", 1.0, 0);
+    clickWith(clicking(2, "ab", 1.0, 0));
 
     play();
 
@@ -453,7 +531,7 @@ TEST_F(PlaybackTest, ARefusingDeviceShowsOneBoxAndTheRunEndsAsIfStopped)
 TEST_F(PlaybackTest, ClickSoundingAtTheEndIsReleased)
 {
     setVoices({"60/0.5/n"});
-    settings.metronome = clicking(1, "a", 1.0, 0);
+    clickWith(clicking(1, "a", 1.0, 0));
 
     play();
 
@@ -464,7 +542,7 @@ TEST_F(PlaybackTest, ClickSoundingAtTheEndIsReleased)
 TEST_F(PlaybackTest, ClickCounterCountsClicksWhileShownAcrossPasses)
 {
     setVoices({"00/2/p"});
-    settings.metronome = clicking(2, "ab", 1.0, 0);
+    clickWith(clicking(2, "ab", 1.0, 0));
     view.counterShown = true;
     view.loop = true;
     t.clock.at(5.1, [this] { playback.PlayMelody(0, INT_MAX, false, settings); });

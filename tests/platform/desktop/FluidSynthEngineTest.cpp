@@ -74,7 +74,7 @@ TEST(FluidSynthEngine, TestMelodyAndPercussionClickSoundInTheirTimeSlots)
     TestContext t;
     OfflineSynth synth(t.clock);
     ASSERT_TRUE(synth.engine.loadSoundfont(generalMidiSoundfonts()));
-    MidiOut midi(t.state.midi, t.dialogs, synth);
+    MidiOut midi(t.state.midi, t.state.language, t.dialogs, synth);
     AppContext ctx{t.state, t.clock, t.dialogs, t.settings, t.help, t.wave, t.ctx.programFolder, midi, t.random, t.keys,
         t.ctx.catalogue, t.drives};
     ASSERT_TRUE(midi.OpenMidiOut(-1));

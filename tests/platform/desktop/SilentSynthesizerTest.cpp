@@ -74,13 +74,14 @@ struct SilentSynthesizerTest : ::testing::Test {
     TestContext t;
     SystemMidiDevices synth{{generalMidiSoundfonts(), {QStringLiteral("no-such-driver")}}};
     PassingRecorder devices{synth};
-    MidiOut midi{t.state.midi, t.dialogs, devices};
+    MidiOut midi{t.state.midi, t.state.language, t.dialogs, devices};
     AppContext ctx{t.state, t.clock, t.dialogs, t.settings, t.help, t.wave, t.ctx.programFolder, midi, t.random, t.keys, t.ctx.catalogue, t.drives};
 };
 
 TEST_F(SilentSynthesizerTest, NoteReadingAndMetronomeRunSilentlyAfterOneNotice)
 {
     t.state.language.LanguageFilePath = ctx.programPath(QStringLiteral("no-table.csv"));
+    t.state.language.EnglishTable = true;
     TRmainF window(ctx);
     window.Form_Activate();
 

@@ -28,7 +28,7 @@ TEST_P(SystemSynthFailureTest, OpenFailsWithAnActionableBox)
     const SynthFailureCase& c = GetParam();
     TestContext t;
     SystemMidiDevices devices(c.setup);
-    MidiOut midi(t.state.midi, t.dialogs, devices);
+    MidiOut midi(t.state.midi, t.state.language, t.dialogs, devices);
 
     EXPECT_FALSE(midi.OpenMidiOut(-1));
     midi.NoteOn(1, 60, 100);
@@ -66,7 +66,7 @@ TEST(SystemMidiDevices, SynthesizerPlaysThroughTheFirstDriverThatOpens)
     // The tests run SDL with its silent dummy driver, so a driver opens on any machine.
     TestContext t;
     SystemMidiDevices devices({generalMidiSoundfonts(), {"no-such-driver", "sdl2"}});
-    MidiOut midi(t.state.midi, t.dialogs, devices);
+    MidiOut midi(t.state.midi, t.state.language, t.dialogs, devices);
 
     ASSERT_TRUE(midi.OpenMidiOut(-1));
     midi.ProgramChange(19, 0);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+struct LanguageState;
+
+// The few texts the program writes itself, beyond the language tables, in the language of the
+// table in use.
+
+// Said once when no audio output opens: the outputs tried, as the user knows them.
+QString SilentAudioNotice(const LanguageState& language, const QString& triedOutputs);
+
+// Where a damaged melody file goes wrong: "line 5", "riga 5".
+QString FileLineText(const LanguageState& language, int line);
