@@ -16,7 +16,6 @@
 #include "reading/AutomaticExercise.h"
 #include "reading/GrandStaff.h"
 #include "reading/RangePresets.h"
-#include "reading/ToolbarPictures.h"
 #include "services/ExerciseNotes.h"
 #include "services/Help.h"
 #include "services/LanguageTable.h"
@@ -29,6 +28,7 @@
 #include "ui/ImageToolbar.h"
 #include "ui/NamedControl.h"
 #include "ui/StaffBackdrop.h"
+#include "ui/ToolbarPictures.h"
 #include "ui/WindowLooks.h"
 
 #include <QAction>
