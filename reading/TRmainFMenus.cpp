@@ -2,14 +2,13 @@
 // dialogs and set the note names, the note sound, the instrument and the language.
 #include "reading/TRmainF.h"
 
-#include "composer/frmComposer.h"
 #include "core/AppContext.h"
 #include "core/ProgramState.h"
+#include "core/WindowOpeners.h"
 #include "dialogs/frmAbout.h"
 #include "dialogs/frmMidiTest.h"
 #include "dialogs/frmOptions.h"
 #include "dialogs/frmStrum.h"
-#include "eartraining/frmInto.h"
 #include "services/Help.h"
 #include "services/LanguageTable.h"
 #include "services/MidiOut.h"
@@ -157,14 +156,14 @@ void TRmainF::showEarTraining(bool WindowState::*request, std::optional<int> hel
     ctx.state.windows.*request = true;
     if (helpContext)
         ctx.state.windows.EarTrainingHelpContext = *helpContext;
-    frmInto window(ctx);
-    window.exec();
+    if (ctx.windowOpeners)
+        ctx.windowOpeners->openEarTraining(ctx);
 }
 
 void TRmainF::mnuComposer_Click()
 {
-    frmComposer composer(ctx);
-    composer.exec();
+    if (ctx.windowOpeners)
+        ctx.windowOpeners->openComposer(ctx);
 }
 
 void TRmainF::mnuPromemoria_Click()
