@@ -1,5 +1,6 @@
 #include "Version.h"
 #include "app/ProgramCatalogue.h"
+#include "app/ProgramWindowOpeners.h"
 #include "app/Startup.h"
 #include "core/AppContext.h"
 #include "core/ProgramState.h"
@@ -38,6 +39,8 @@ int main(int argc, char* argv[])
     MountedVolumes drives;
     AppContext ctx{state, clock, dialogs, settings, help, wave,
         QApplication::applicationDirPath() + QLatin1Char('/'), midi, random, keys, ProgramCatalogue(), drives};
+    ProgramWindowOpeners openers;
+    ctx.windowOpeners = &openers;
 
     LockFileInstance instance(LockFileInstance::defaultLockFolder());
     const auto mainWindow = Main(ctx, instance);

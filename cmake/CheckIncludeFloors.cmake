@@ -1,5 +1,6 @@
-# Names every include of a program file that reaches a folder above the file's own floor, or a
-# folder on no floor, and fails when there is one. Tests and benchmarks are not checked.
+# Names every include of a program file that reaches a folder above the file's own floor, a
+# folder on no floor, or from one window folder into another, and fails when there is one.
+# Tests and benchmarks are not checked.
 #   cmake -DSOURCE_DIR=<the tree> -P CheckIncludeFloors.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/ProgramFloors.cmake)
 
@@ -15,9 +16,13 @@ foreach(entry ${PROGRAM_FLOORS})
   set(floor_of_${folder} ${floor})
   list(APPEND folders ${folder})
 endforeach()
+foreach(folder ${WINDOW_FOLDERS})
+  set(window_${folder} TRUE)
+endforeach()
 
 set(checked 0)
 set(faults 0)
+set(across 0)
 foreach(folder ${folders})
   file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
   list(SORT files)
@@ -34,12 +39,15 @@ foreach(folder ${folders})
         message(NOTICE "${file}: includes \"${header}\": ${target}/ (floor ${floor_of_${target}}) "
           "stands above ${folder}/ (floor ${floor_of_${folder}})")
         math(EXPR faults "${faults} + 1")
+      elseif(window_${folder} AND window_${target} AND NOT target STREQUAL folder)
+        message(NOTICE "${file}: includes \"${header}\": ${target}/ stands beside ${folder}/ on the window floor")
+        math(EXPR across "${across} + 1")
       endif()
     endforeach()
   endforeach()
 endforeach()
 
-if(faults GREATER 0)
-  message(FATAL_ERROR "${faults} include(s) run up the floors")
+if(faults GREATER 0 OR across GREATER 0)
+  message(FATAL_ERROR "${faults} include(s) run up the floors, ${across} reach into another window folder")
 endif()
 message(STATUS "${checked} files keep to their floors")

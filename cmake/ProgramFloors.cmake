@@ -7,5 +7,10 @@ set(PROGRAM_FLOORS
   music=2
   notation=3 ui=3
   services=4
-  reading=5 metronome=5 dialogs=5 eartraining=5 composer=5
-  app=6)
+  dialogs=5 metronome=5
+  reading=6 eartraining=6 composer=6
+  app=7)
+# The three windows stand side by side on their floor, each on its own: a window folder includes
+# its own headers and those below, never another window folder's. What they share stands below
+# them; app/ above hands the main window the openers of the other two.
+set(WINDOW_FOLDERS reading eartraining composer)

@@ -1,7 +1,7 @@
 #include "composer/ComposerPictures.h"
 
 #include "notation/StaffDrawing.h"
-#include "reading/ToolbarPictures.h"
+#include "ui/ToolbarPictures.h"
 
 #include <QLinearGradient>
 #include <QPainter>

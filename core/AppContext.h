@@ -15,6 +15,7 @@ class EarTrainingKeys;
 class WavePlayer;
 class ComposerForChooser;
 class EarTrainingForChooser;
+class WindowOpeners;
 struct LanguageCatalogue;
 
 // The services a window uses, handed to it when it is made. The program fills it with the
@@ -41,6 +42,9 @@ struct AppContext {
     // chooser uses them.
     ComposerForChooser* chooserComposer = nullptr;
     EarTrainingForChooser* chooserEarTraining = nullptr;
+    // How the main window opens the ear-training window and the composer; a context without
+    // openers opens neither.
+    WindowOpeners* windowOpeners = nullptr;
 
     QString programPath(const QString& relative) const { return programFolder + relative; }
 };

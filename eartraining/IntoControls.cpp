@@ -138,3 +138,8 @@ QColor TextBoxColour(const QTextEdit* box)
 {
     return box->palette().color(QPalette::Base);
 }
+
+QString Padded(const QString& text)
+{
+    return QLatin1Char(' ') + text + QLatin1Char(' ');
+}

@@ -50,6 +50,9 @@ private:
 void SetTextBoxColour(QTextEdit* box, const QColor& colour);
 QColor TextBoxColour(const QTextEdit* box);
 
+// A tip as the window's own tips read: the text with a space either side.
+QString Padded(const QString& text);
+
 // Colours and text colours shared by the frames.
 namespace into_colours {
 const QColor Blue(0, 0, 255);

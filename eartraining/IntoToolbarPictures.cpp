@@ -1,7 +1,7 @@
 #include "eartraining/IntoToolbarPictures.h"
 
-#include "reading/ToolbarPictures.h"
 #include "ui/GridPicture.h"
+#include "ui/ToolbarPictures.h"
 
 #include <QPainter>
 #include <QPainterPath>

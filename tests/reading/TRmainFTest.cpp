@@ -1,5 +1,6 @@
 #include "support/MainWindowFixture.h"
 
+#include "core/WindowOpeners.h"
 #include "notation/StaffPositions.h"
 #include "platform/WavePlayer.h"
 #include "services/QtTranslations.h"
@@ -473,6 +474,56 @@ TEST_F(MainWindowTest, EarTrainingItemsOpenTheEarTrainingWindowForTheirExercise)
         EXPECT_FALSE(t.state.windows.*each.request);
         EXPECT_FALSE(t.state.windows.EarTrainingOpen);
     }
+}
+
+// What the main window asks of its openers: the window, and for the ear-training window the
+// exercise requests (pitch, intervals, chord types, keys, tonalities) and the help topic as
+// they stand when it asks.
+struct RecordingOpeners : WindowOpeners {
+    void openEarTraining(AppContext& ctx) override
+    {
+        const WindowState& w = ctx.state.windows;
+        std::string requests;
+        for (const bool requested : {w.PitchExerciseSelected, w.IntervalExerciseSelected, w.ChordExerciseSelected,
+                 w.KeyExerciseSelected, w.TonalityExerciseSelected})
+            requests += requested ? '1' : '0';
+        opened.push_back("ear training " + requests + " help " + std::to_string(w.EarTrainingHelpContext));
+    }
+    void openComposer(AppContext&) override { opened.push_back("composer"); }
+
+    std::vector<std::string> opened;
+};
+
+// The main window makes neither of the other two windows itself: it asks the context's
+// openers, and where the context has none nothing opens.
+TEST_F(MainWindowTest, ItemsOpenTheOtherTwoWindowsThroughTheContextsOpeners)
+{
+    RecordingOpeners openers;
+    t.ctx.windowOpeners = &openers;
+    const auto item = [this](const char* name) {
+        return [this, name] { control<QAction>(QString::fromLatin1(name))->trigger(); };
+    };
+    const std::pair<std::function<void()>, std::string> items[] = {
+        {item("Intonazione"), "ear training 10000 help 3"},
+        {[this] { window->ToolButton1_Click(); }, "ear training 10000 help 3"},
+        {item("mnuRint"), "ear training 01000 help 5"},
+        {item("mnuRac"), "ear training 00100 help 7"},
+        {item("mnuRicTasto"), "ear training 00010 help 99"},
+        {item("mnuRicTo"), "ear training 00001 help 99"},
+        {item("mnuComposer"), "composer"},
+        {[this] { window->ToolButton2_Click(); }, "composer"},
+    };
+    for (const auto& [open, expected] : items) {
+        t.state.windows = WindowState{};
+        t.state.windows.EarTrainingHelpContext = 99;
+        openers.opened.clear();
+        open();
+        EXPECT_EQ(openers.opened, std::vector<std::string>{expected}) << expected;
+    }
+
+    t.ctx.windowOpeners = nullptr;
+    for (const char* name : {"Intonazione", "mnuComposer"})
+        EXPECT_EQ(ModalWindowOpenedBy(item(name)), QString()) << name;
 }
 
 } // namespace

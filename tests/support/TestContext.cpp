@@ -13,6 +13,7 @@ TestContext::TestContext()
     , ctx{state, clock, dialogs, settings, help, wave,
           QCoreApplication::applicationDirPath() + QLatin1Char('/'), midi, random, keys, ProgramCatalogue(), drives}
 {
+    ctx.windowOpeners = &openers;
 }
 
 void TestContext::writeSettings(const QMap<QString, QString>& values)

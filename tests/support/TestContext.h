@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ProgramWindowOpeners.h"
 #include "core/AppContext.h"
 #include "core/ProgramState.h"
 #include "platform/KeyTracker.h"
@@ -21,7 +22,8 @@
 // A full set of fake services for driving windows and services in tests: virtual time,
 // scripted boxes, recorded help requests and sounds, a settings file in a temporary folder,
 // the built data files as the program folder, MIDI devices that record what is sent
-// with its virtual time, and no mounted volumes until a test adds them.
+// with its virtual time, no mounted volumes until a test adds them, and the program's own
+// openers, so the main window's items open the real ear-training window and composer.
 struct TestContext {
     TestContext();
 
@@ -41,6 +43,7 @@ struct TestContext {
     RecordingWavePlayer wave;
     KeyTracker keys;
     FakeDrives drives;
+    ProgramWindowOpeners openers;
     AppContext ctx;
 
     // The note messages sent on channel 1: time, note and velocity (0 releases).

@@ -1,4 +1,4 @@
-#include "reading/ToolbarPictures.h"
+#include "ui/ToolbarPictures.h"
 
 #include "ui/GridPicture.h"
 
