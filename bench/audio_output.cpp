@@ -1,25 +1,37 @@
 // What the user hears: 20 seconds of exercise notes, metronome clicks and answer sounds played
 // through the real audio drivers into a private PulseAudio server, whose output is recorded.
-// Prints the gaps of silence inside sounding notes, how soon a note is heard after its
-// note-on, and how loud each kind of sound peaks.
+// Prints the processor time of the whole process while the sound is open and nothing plays,
+// the gaps of silence inside sounding notes, how soon a note is heard after its note-on, how
+// loud each kind of sound peaks, how much sound the synthesizer keeps queued at the end and
+// how its renderer is scheduled.
+//
+//     audio_output [--load N]   N threads keep the processor busy during the recording
 #include "core/ProgramState.h"
 #include "platform/Dialogs.h"
+#include "platform/desktop/PulseAudioOutput.h"
 #include "platform/desktop/RealClock.h"
 #include "platform/desktop/SystemMidiDevices.h"
 #include "platform/desktop/SdlWavePlayer.h"
 #include "services/MidiOut.h"
+#include "support/BenchContext.h"
 #include "support/MonitorRecording.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <sched.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -191,6 +203,56 @@ Gaps GapsInNotes(const MonitorRecorder& r, const std::vector<std::optional<std::
     return gaps;
 }
 
+// Threads at normal priority that keep the processor busy, as other programs on a desktop do.
+class BusyThreads {
+public:
+    explicit BusyThreads(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            threads.emplace_back([this] {
+                volatile double x = 1;
+                while (!stopping.load(std::memory_order_relaxed))
+                    x = x * 1.0000001 + 1e-9;
+            });
+    }
+    ~BusyThreads()
+    {
+        stopping = true;
+        for (std::thread& thread : threads)
+            thread.join();
+    }
+
+private:
+    std::atomic<bool> stopping{false};
+    std::vector<std::thread> threads;
+};
+
+// "SCHED_FIFO 60", "SCHED_RR 20", "SCHED_OTHER": how the thread of that name is scheduled.
+QString SchedulingOf(const char* threadName)
+{
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        if (!comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != threadName)
+            continue;
+        const pid_t thread = task.toInt();
+        const int policy = sched_getscheduler(thread) & ~SCHED_RESET_ON_FORK;
+        sched_param param{};
+        sched_getparam(thread, &param);
+        switch (policy) {
+        case SCHED_FIFO:
+            return QStringLiteral("SCHED_FIFO %1").arg(param.sched_priority);
+        case SCHED_RR:
+            return QStringLiteral("SCHED_RR %1").arg(param.sched_priority);
+        case SCHED_OTHER:
+            return QStringLiteral("SCHED_OTHER");
+        default:
+            return QStringLiteral("policy %1").arg(policy);
+        }
+    }
+    return QStringLiteral("unknown, no thread named %1").arg(QLatin1String(threadName));
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -200,6 +262,17 @@ int main(int argc, char* argv[])
         return 0;
     }
     QCoreApplication app(argc, argv);
+    int loadThreads = 0;
+    const QStringList arguments = app.arguments();
+    const auto load = arguments.indexOf(QStringLiteral("--load"));
+    if (load >= 0) {
+        bool ok = false;
+        loadThreads = load + 1 < arguments.size() ? arguments[load + 1].toInt(&ok) : 0;
+        if (!ok || loadThreads < 0) {
+            std::fprintf(stderr, "usage: audio_output [--load N]\n");
+            return 2;
+        }
+    }
     QTemporaryDir folder;
     const auto server = PrivateSoundServer::start(folder.path());
     if (!server) {
@@ -212,15 +285,28 @@ int main(int argc, char* argv[])
     setenv("SDL_AUDIODRIVER", "pulseaudio", 1);
     ProgramState state;
     PrintedDialogs dialogs;
-    SystemMidiDevices devices;
+    PulseAudioOutput* synthOutput = nullptr;
+    SynthSetup setup = desktopSynthSetup();
+    setup.audioStarted = [&synthOutput](SynthAudioOutput& output) { synthOutput = dynamic_cast<PulseAudioOutput*>(&output); };
+    SystemMidiDevices devices(setup);
     MidiOut midi(state.midi, state.language, dialogs, devices);
     SdlWavePlayer wave([] {});
     RealClock clock;
-    if (!midi.OpenMidiOut(-1) || dialogs.shown > 0) {
+    if (!midi.OpenMidiOut(-1) || dialogs.shown > 0 || !synthOutput) {
         std::fprintf(stderr, "The built-in synthesizer did not open on the private server.\n");
         return 1;
     }
     midi.ProgramChange(0, 0);
+
+    // The sound is open and nothing plays, as in a window waiting for the user.
+    constexpr double IdleSeconds = 30;
+    const double idleCpu = cpuSeconds();
+    clock.waitEventsUntil(clock.now() + IdleSeconds);
+    const double idleCpuPercent = 100 * (cpuSeconds() - idleCpu) / IdleSeconds;
+
+    std::optional<BusyThreads> busy;
+    if (loadThreads > 0)
+        busy.emplace(loadThreads);
     const auto recorder = MonitorRecorder::start(server->address());
     if (!recorder) {
         std::fprintf(stderr, "The monitor of the private server could not be recorded.\n");
@@ -237,7 +323,10 @@ int main(int argc, char* argv[])
     }
     clock.sleepUntil(start + session.length + 0.5);
     recorder->stop();
+    busy.reset();
     const std::optional<double> sinkLatency = server->sinkLatency();
+    const int queueMs = synthOutput->queueMilliseconds();
+    const QString scheduling = SchedulingOf(PulseAudioOutput::ThreadName);
     midi.CloseMidiOut();
 
     const auto onsets = Onsets(*recorder, noteOnTimes);
@@ -258,6 +347,7 @@ int main(int argc, char* argv[])
     // back once the sound arrives; only what stays silent in the recording is a dropout.
     const int underruns = int(server->log().count(QStringLiteral("Implicit underrun of 'Built-in synthesizer'")));
 
+    std::printf("idle_cpu_percent: %.3f %%\n", idleCpuPercent);
     std::printf("dropouts: %d\n", gaps.count);
     std::printf("longest_gap_ms: %.1f ms\n", gaps.longestMs);
     std::printf("server_underruns: %d\n", underruns);
@@ -275,5 +365,7 @@ int main(int argc, char* argv[])
     std::printf("peak_dbfs_wrong_answer: %.1f dBFS\n", PeakDbfs(*recorder, start, session.wrongAnswers));
     std::printf("peak_dbfs: %.1f dBFS\n", PeakDbfs(*recorder, start, {{0, session.length + 0.5}}));
     std::printf("clipped_samples: %d\n", clipped);
+    std::printf("queue_ms_final: %d ms\n", queueMs);
+    std::printf("renderer_scheduling: %s\n", qPrintable(scheduling));
     return dialogs.shown > 0 ? 1 : 0;
 }

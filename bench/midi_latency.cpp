@@ -1,6 +1,7 @@
 // How long the built-in synthesizer takes to get ready, and how soon a note is heard.
 #include "platform/desktop/FluidSynthEngine.h"
 #include "platform/desktop/PulseAudioOutput.h"
+#include "platform/desktop/SynthStreamFeeder.h"
 
 #include <algorithm>
 #include <chrono>
@@ -29,20 +30,23 @@ double medianSoundfontLoadMs(int loads)
     return times[times.size() / 2];
 }
 
-// Frames rendered, block by block as the sound server asks for them, from a note-on to the
+// What the sound server asks for at a time, at first.
+constexpr int RequestFrames =
+    FluidSynthEngine::SampleRate / 1000 * SynthStreamFeeder::FirstQueueMilliseconds / PulseAudioOutput::RequestsPerQueue;
+
+// Frames rendered, as much at a time as the sound server asks for, from a note-on to the
 // first sample clearly above the dither noise.
 int framesUntilSound(FluidSynthEngine& engine, std::uint32_t noteOn)
 {
     constexpr int Threshold = 64;
-    constexpr int MaxBlocks = 400;
-    constexpr int Block = PulseAudioOutput::BlockFrames;
-    std::vector<std::int16_t> block(2 * Block);
+    constexpr int MaxRequests = 200;
+    std::vector<std::int16_t> request(2 * RequestFrames);
     engine.play(noteOn);
-    for (int b = 0; b < MaxBlocks; ++b) {
-        engine.render(block.data(), Block);
-        const auto loud = std::find_if(block.begin(), block.end(), [](std::int16_t s) { return std::abs(s) > Threshold; });
-        if (loud != block.end())
-            return b * Block + int(loud - block.begin()) / 2;
+    for (int r = 0; r < MaxRequests; ++r) {
+        engine.render(request.data(), RequestFrames);
+        const auto loud = std::find_if(request.begin(), request.end(), [](std::int16_t s) { return std::abs(s) > Threshold; });
+        if (loud != request.end())
+            return r * RequestFrames + int(loud - request.begin()) / 2;
     }
     return -1;
 }
@@ -60,13 +64,13 @@ int main()
     engine.loadSoundfont(generalMidiSoundfonts());
     const int frames = framesUntilSound(engine, 0x643C90); // middle C, velocity 100, channel 1
 
-    // A note-on waits for the block being rendered, then for the sound queued ahead of it.
+    // A note-on waits for the server's next request, then for the rest of the queue ahead of it.
     const double soundMs = 1000.0 * frames / FluidSynthEngine::SampleRate;
-    const double blockMs = 1000.0 * PulseAudioOutput::BlockFrames / FluidSynthEngine::SampleRate;
-    const double bufferMs = PulseAudioOutput::QueuedMilliseconds;
+    const double requestMs = 1000.0 * RequestFrames / FluidSynthEngine::SampleRate;
+    const double bufferMs = SynthStreamFeeder::FirstQueueMilliseconds;
     std::printf("soundfont_load_ms: %.1f ms\n", loadMs);
     std::printf("note_on_to_sound_ms: %.2f ms\n", soundMs);
     std::printf("output_buffer_ms: %.2f ms\n", bufferMs);
-    std::printf("note_on_to_audible_ms: %.2f ms (up to %.2f ms)\n", soundMs + bufferMs, soundMs + blockMs + bufferMs);
+    std::printf("note_on_to_audible_ms: %.2f ms (up to %.2f ms)\n", soundMs + bufferMs - requestMs, soundMs + bufferMs);
     return frames < 0 ? 1 : 0;
 }

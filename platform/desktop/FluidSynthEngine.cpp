@@ -82,3 +82,8 @@ void FluidSynthEngine::render(std::int16_t* samples, int frames)
 {
     fluid_synth_write_s16(fluidSynth, frames, samples, 0, 2, samples, 1, 2);
 }
+
+int FluidSynthEngine::activeVoices() const
+{
+    return fluid_synth_get_active_voice_count(fluidSynth);
+}

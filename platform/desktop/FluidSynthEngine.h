@@ -40,6 +40,9 @@ public:
 
     // Renders interleaved stereo 16-bit samples.
     void render(std::int16_t* samples, int frames);
+    // Voices still sounding, released ones that ring out included; the reverb and chorus may
+    // ring on after the last.
+    int activeVoices() const;
 
     fluid_settings_t* settings() const { return fluidSettings; }
     fluid_synth_t* synth() const { return fluidSynth; }

@@ -1,33 +1,52 @@
 #pragma once
 
+#include "platform/desktop/PlaybackStream.h"
 #include "platform/desktop/SynthAudioOutput.h"
+#include "platform/desktop/SynthStreamFeeder.h"
 
-#include <atomic>
-#include <thread>
+#include <sys/types.h>
 
-typedef struct pa_simple pa_simple;
+typedef struct pa_threaded_mainloop pa_threaded_mainloop;
+typedef struct pa_context pa_context;
+typedef struct pa_stream pa_stream;
 
 // Plays a synthesizer engine on the desktop's sound server (PulseAudio, or PipeWire in its
-// place). The engine renders in short blocks, so a note starts soon after its note-on, into a
-// stream that keeps enough sound queued for the server never to run dry.
-class PulseAudioOutput : public SynthAudioOutput {
+// place). The thread that talks to the server renders what the server asks for, when it asks;
+// while nothing sounds the stream rests and the thread sleeps.
+class PulseAudioOutput : public SynthAudioOutput, private PlaybackStream {
 public:
-    // Rendered a block at a time: a note-on waits for the next block at most.
-    static constexpr int BlockFrames = 128;
-    // Sound queued at the server. Less ran dry now and then on a busy desktop, leaving gaps
-    // of silence inside notes; a note is heard this long after its block is rendered.
-    static constexpr int QueuedMilliseconds = 20;
+    // The name of the thread that renders, as system tools show it.
+    static constexpr const char* ThreadName = "synth-audio";
+    // The real-time priority asked for the thread, as FluidSynth asks for its own audio threads.
+    static constexpr int RealtimePriority = 60;
+    // The server asks for a quarter of the queue at a time. Its own buffer then holds about as
+    // much, and the rest of the queue, half of it, covers the time the renderer takes to answer.
+    static constexpr int RequestsPerQueue = 4;
 
     // Nothing when no sound server answers.
     static std::unique_ptr<PulseAudioOutput> start(FluidSynthEngine& engine);
     ~PulseAudioOutput() override;
 
-private:
-    PulseAudioOutput(FluidSynthEngine& engine, pa_simple* stream);
-    void run();
+    void wake() override;
+    // The sound queued at the server now, grown after the times it ran dry.
+    int queueMilliseconds() const;
 
-    FluidSynthEngine& engine;
-    pa_simple* stream;
-    std::atomic<bool> stopping{false};
-    std::thread renderer;
+private:
+    explicit PulseAudioOutput(FluidSynthEngine& engine);
+    bool connect();
+    void disconnect();
+    // Renders as much as the server has room for.
+    void fillRoom();
+
+    void write(const std::int16_t* samples, int frames) override;
+    void pause() override;
+    void resume() override;
+    void setQueue(int milliseconds) override;
+
+    pa_threaded_mainloop* mainloop;
+    bool running = false;
+    pa_context* context = nullptr;
+    pa_stream* stream = nullptr;
+    SynthStreamFeeder feeder;
+    pid_t renderer = 0;
 };

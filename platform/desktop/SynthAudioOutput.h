@@ -14,6 +14,10 @@ public:
     static std::unique_ptr<SynthAudioOutput> start(FluidSynthEngine& engine, const QStringList& drivers);
     virtual ~SynthAudioOutput() = default;
 
+    // A message has reached the engine. An output that rests while nothing sounds plays again;
+    // the others play all the time.
+    virtual void wake() {}
+
 protected:
     SynthAudioOutput() = default;
     SynthAudioOutput(const SynthAudioOutput&) = delete;

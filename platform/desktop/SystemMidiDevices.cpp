@@ -16,7 +16,14 @@ public:
     }
     ~SynthPort() override { engine.releaseAllNotes(); }
 
-    int send(std::uint32_t message) override { return engine.play(message); }
+    int send(std::uint32_t message) override
+    {
+        // Into the engine first, so that the output's first frames after a rest carry the message.
+        const int result = engine.play(message);
+        if (audio)
+            audio->wake();
+        return result;
+    }
     void reset() override { engine.releaseAllNotes(); }
     int close() override
     {
@@ -33,7 +40,7 @@ private:
 
 SynthSetup desktopSynthSetup()
 {
-    return {generalMidiSoundfonts(), desktopAudioDrivers()};
+    return {generalMidiSoundfonts(), desktopAudioDrivers(), {}};
 }
 
 SystemMidiDevices::SystemMidiDevices(SynthSetup setup)
@@ -77,6 +84,8 @@ MidiDevices::Opened SystemMidiDevices::openSynth()
         return {nullptr, midi_result::NoSoundfont};
     engine->restart();
     std::unique_ptr<SynthAudioOutput> audio = SynthAudioOutput::start(*engine, setup.audioDrivers);
+    if (audio && setup.audioStarted)
+        setup.audioStarted(*audio);
     QString silentAfterTrying;
     if (!audio) {
         audio = std::make_unique<SilentAudioOutput>(*engine);

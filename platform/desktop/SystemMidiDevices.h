@@ -5,14 +5,18 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class FluidSynthEngine;
+class SynthAudioOutput;
 
 // Where the built-in synthesizer finds its sounds and its sound card.
 struct SynthSetup {
     QStringList soundfonts;
     QStringList audioDrivers;
+    // Told of each sound output the synthesizer starts, so that a benchmark can ask how it fares.
+    std::function<void(SynthAudioOutput&)> audioStarted;
 };
 SynthSetup desktopSynthSetup();
 
