@@ -1,5 +1,7 @@
 #include "platform/desktop/SdlWavePlayer.h"
 
+#include "platform/desktop/SdlAudio.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -12,36 +14,56 @@ namespace {
 constexpr int SoundChannel = 0;
 }
 
-SdlWavePlayer::SdlWavePlayer(std::function<void()> defaultSound)
+SdlWavePlayer::SdlWavePlayer(std::function<void()> defaultSound, int closeAfterIdleMilliseconds)
     : defaultSound(defaultSound ? std::move(defaultSound) : [] { QApplication::beep(); })
 {
+    idleCheck.setSingleShot(true);
+    idleCheck.setInterval(closeAfterIdleMilliseconds);
+    QObject::connect(&idleCheck, &QTimer::timeout, [this] { closeWhenIdle(); });
 }
 
 SdlWavePlayer::~SdlWavePlayer()
 {
-    if (device != Device::Open)
-        return;
-    Mix_HaltChannel(-1);
-    if (current)
-        Mix_FreeChunk(current);
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    closeDevice();
 }
 
 bool SdlWavePlayer::openDevice()
 {
     if (device == Device::NotTried) {
         device = Device::Failed;
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        if (!StartSdlAudio())
             return false;
         if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            StopSdlAudio();
             return false;
         }
         Mix_AllocateChannels(1);
         device = Device::Open;
     }
     return device == Device::Open;
+}
+
+void SdlWavePlayer::closeDevice()
+{
+    idleCheck.stop();
+    if (device != Device::Open)
+        return;
+    Mix_HaltChannel(-1);
+    if (current)
+        Mix_FreeChunk(current);
+    current = nullptr;
+    Mix_CloseAudio();
+    StopSdlAudio();
+    device = Device::NotTried;
+}
+
+// Looked at again after each quiet stretch, so a long sound is never cut short.
+void SdlWavePlayer::closeWhenIdle()
+{
+    if (device == Device::Open && Mix_Playing(SoundChannel))
+        idleCheck.start();
+    else
+        closeDevice();
 }
 
 WavePlayer::Outcome SdlWavePlayer::fallBack(int flags)
@@ -69,5 +91,6 @@ WavePlayer::Outcome SdlWavePlayer::play(const QString& path, int flags)
     if (current)
         Mix_FreeChunk(current);
     current = chunk;
+    idleCheck.start();
     return Outcome::Played;
 }

@@ -3,8 +3,6 @@
 #include "platform/desktop/FluidSynthEngine.h"
 
 #include <chrono>
-#include <cstdint>
-#include <vector>
 
 namespace {
 
@@ -15,7 +13,7 @@ constexpr std::chrono::microseconds BlockLength(1000000LL * BlockFrames / FluidS
 } // namespace
 
 SilentAudioOutput::SilentAudioOutput(FluidSynthEngine& engine)
-    : engine(engine)
+    : feeder(engine, *this)
     , renderer([this] { run(); })
 {
 }
@@ -26,24 +24,42 @@ SilentAudioOutput::~SilentAudioOutput()
         const std::lock_guard<std::mutex> lock(mutex);
         stopping = true;
     }
-    wake.notify_one();
+    woken.notify_one();
     renderer.join();
+}
+
+void SilentAudioOutput::wake()
+{
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        feeder.wake();
+    }
+    woken.notify_one();
+}
+
+bool SilentAudioOutput::resting()
+{
+    const std::lock_guard<std::mutex> lock(mutex);
+    return feeder.resting();
 }
 
 void SilentAudioOutput::run()
 {
-    std::vector<std::int16_t> block(2 * BlockFrames);
     auto deadline = std::chrono::steady_clock::now();
     std::unique_lock<std::mutex> lock(mutex);
     while (!stopping) {
-        lock.unlock();
-        engine.render(block.data(), BlockFrames);
-        lock.lock();
+        if (feeder.resting()) {
+            woken.wait(lock, [this] { return stopping || !feeder.resting(); });
+            // The pace starts afresh from the wake, as a sound card's would.
+            deadline = std::chrono::steady_clock::now();
+            continue;
+        }
+        feeder.fill(BlockFrames);
         deadline += BlockLength;
         // After a stall the pace starts afresh instead of rushing through the missed blocks.
         const auto now = std::chrono::steady_clock::now();
         if (deadline < now)
             deadline = now;
-        wake.wait_until(lock, deadline, [this] { return stopping; });
+        woken.wait_until(lock, deadline, [this] { return stopping; });
     }
 }

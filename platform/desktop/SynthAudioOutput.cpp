@@ -2,8 +2,8 @@
 
 #include "platform/desktop/FluidSynthEngine.h"
 #include "platform/desktop/PulseAudioOutput.h"
+#include "platform/desktop/SdlAudio.h"
 
-#include <SDL.h>
 #include <fluidsynth.h>
 
 namespace {
@@ -14,13 +14,13 @@ const QString Sdl2 = QStringLiteral("sdl2");
 // FluidSynth's SDL2 driver plays only once the program has started SDL's audio.
 bool prepareDriver(const QString& driver)
 {
-    return driver != Sdl2 || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    return driver != Sdl2 || StartSdlAudio();
 }
 
 void releaseDriver(const QString& driver)
 {
     if (driver == Sdl2)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        StopSdlAudio();
 }
 
 // One of FluidSynth's own audio drivers.

@@ -4,9 +4,12 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <ostream>
 
@@ -80,6 +83,39 @@ TEST_F(WavePlayerTest, SoundsFollowOneAnother)
     EXPECT_EQ(player.play(pathOf(File::WrongAnswer), WavePlayer::AnswerSound), Outcome::Played);
     EXPECT_EQ(player.play(pathOf(File::RightAnswer), WavePlayer::NoteSound), Outcome::Played);
     EXPECT_EQ(alerts, 0);
+}
+
+bool deviceOpen()
+{
+    return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0;
+}
+
+// An open device keeps the sound server busy with silence; it opens again for the next sound.
+TEST_F(WavePlayerTest, TheDeviceClosesOnceNoSoundPlaysAndOpensForTheNext)
+{
+    SdlWavePlayer player([this] { ++alerts; }, 10);
+
+    ASSERT_EQ(player.play(pathOf(File::RightAnswer), WavePlayer::AnswerSound), Outcome::Played);
+    EXPECT_TRUE(deviceOpen());
+    EXPECT_TRUE(QTest::qWaitFor([] { return !deviceOpen(); }, 20000));
+
+    EXPECT_EQ(player.play(pathOf(File::WrongAnswer), WavePlayer::AnswerSound), Outcome::Played);
+    EXPECT_TRUE(deviceOpen());
+    EXPECT_EQ(alerts, 0);
+}
+
+// A session that ends, or `kill`, must end the program; SDL would turn the signal into an
+// event that nobody reads.
+TEST_F(WavePlayerTest, TheTerminationSignalsStayTheProgramsOwn)
+{
+    SdlWavePlayer player([this] { ++alerts; });
+    ASSERT_EQ(player.play(pathOf(File::RightAnswer), WavePlayer::AnswerSound), Outcome::Played);
+
+    for (int signal : {SIGTERM, SIGINT}) {
+        struct sigaction action {};
+        ASSERT_EQ(sigaction(signal, nullptr, &action), 0);
+        EXPECT_EQ(action.sa_handler, SIG_DFL) << "signal " << signal;
+    }
 }
 
 TEST_F(WavePlayerTest, NoAudioDeviceIsSilent)
