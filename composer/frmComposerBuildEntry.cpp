@@ -8,6 +8,7 @@
 #include "ui/DesignCanvas.h"
 #include "ui/NamedControl.h"
 #include "ui/PianoKeyboard.h"
+#include "ui/ReversedScrollBar.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -133,12 +134,10 @@ void frmComposer::buildEntryControls()
     Velocita = MakeLabel(canvas, bgTempo, "Velocit\u00e0", QString(), {4, 54, 56, 30});
     Velocita->setAlignment(Qt::AlignCenter);
     canvas->setDesignFont(Velocita, FontOf(13, true));
-    Slider1 = named(new QScrollBar(Qt::Vertical, bgTempo), "Slider1");
+    // faster at the top
+    Slider1 = named(new ReversedScrollBar(Qt::Vertical, bgTempo), "Slider1");
     Slider1->setRange(20, 250);
     Slider1->setValue(60);
-    // faster at the top
-    Slider1->setInvertedAppearance(true);
-    Slider1->setInvertedControls(false);
     Place(canvas, Slider1, {18, 92, 28, 388});
     // Dragging only follows the tempo; where the thumb comes to rest, the change is made.
     connect(Slider1, &QScrollBar::valueChanged, this, [this] {

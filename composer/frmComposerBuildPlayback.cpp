@@ -5,6 +5,7 @@
 #include "ui/ClickLabel.h"
 #include "ui/DesignCanvas.h"
 #include "ui/NamedControl.h"
+#include "ui/ReversedScrollBar.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScrollBar>
 
 using namespace composer_controls;
 
@@ -115,16 +115,14 @@ void frmComposer::buildPlayback()
     LblInizioPuls->setToolTip(QStringLiteral("Pulsazione d'inizio"));
     LblInizioPuls->setAlignment(Qt::AlignCenter);
     canvas->setDesignFont(LblInizioPuls, FontOf(11, true));
-    InizioPuls = named(new QScrollBar(Qt::Vertical, frMetro), "InizioPuls");
+    InizioPuls = named(new ReversedScrollBar(Qt::Vertical, frMetro), "InizioPuls");
     // the number of beats at the top, 1 at the bottom
     InizioPuls->setRange(1, 8);
-    InizioPuls->setInvertedAppearance(true);
     InizioPuls->setValue(1);
     Place(canvas, InizioPuls, {212, 6, 26, 86});
-    VolumeMetro = named(new QScrollBar(Qt::Horizontal, frMetro), "VolumeMetro");
+    VolumeMetro = named(new ReversedScrollBar(Qt::Horizontal, frMetro), "VolumeMetro");
     // an attenuation: the left end is silent
     VolumeMetro->setRange(0, 120);
-    VolumeMetro->setInvertedAppearance(true);
     VolumeMetro->setValue(0);
     Place(canvas, VolumeMetro, {6, 44, 188, 20});
     lblDebug = MakeLabel(canvas, frMetro, "lblDebug", QString(), {6, 70, 100, 22});

@@ -5,6 +5,7 @@
 #include "ui/ClickLabel.h"
 #include "ui/DesignCanvas.h"
 #include "ui/NamedControl.h"
+#include "ui/ReversedScrollBar.h"
 
 #include <QFontDatabase>
 #include <QFrame>
@@ -12,7 +13,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
-#include <QScrollBar>
 
 using namespace composer_controls;
 
@@ -119,10 +119,9 @@ void frmComposer::buildVoices()
         SetForeColour(lblInstr[v], QColor(90, 40, 20));
 
         const double mixTop = top + 80;
-        Vol[v] = named(new QScrollBar(Qt::Horizontal, bgVoices), bars[v]);
+        Vol[v] = named(new ReversedScrollBar(Qt::Horizontal, bgVoices), bars[v]);
         // an attenuation: the left end is the quietest
         Vol[v]->setRange(0, 98);
-        Vol[v]->setInvertedAppearance(true);
         Vol[v]->setValue(2);
         Place(canvas, Vol[v], {54, mixTop, 300, 22});
         lblVol[v] = MakeClickLabel(canvas, bgVoices, levels[v], QStringLiteral("100"), {358, mixTop, 40, 22});

@@ -7,6 +7,7 @@
 #include "ui/BackColour.h"
 #include "ui/ClickLabel.h"
 #include "ui/NamedControl.h"
+#include "ui/ReversedScrollBar.h"
 #include "ui/WindowLooks.h"
 
 #include <QLabel>
@@ -108,10 +109,8 @@ void MetronomePanel::buildControls()
     place(MetroTempoS, 285, 975, 2400, 255);
 
     // Loudest at the top; the velocity is taken when the thumb is let go.
-    MetroVol = named(new QScrollBar(this), "MetroVol");
-    MetroVol->setOrientation(Qt::Vertical);
+    MetroVol = named(new ReversedScrollBar(Qt::Vertical, this), "MetroVol");
     MetroVol->setRange(0, MaximumVelocity);
-    MetroVol->setInvertedAppearance(true);
     MetroVol->setTracking(false);
     MetroVol->setValue(MaximumVelocity);
     place(MetroVol, 2880, 375, 240, 735);

@@ -1,10 +1,12 @@
 #include "metronome/MetronomePanel.h"
 #include "metronome/frmConfMetro.h"
+#include "support/ScrollBarGestures.h"
 #include "support/TestContext.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -204,6 +206,28 @@ TEST_F(MetronomePanelTest, RunningLocksTheWindowAndStoppingReleasesTheAccentKeys
     EXPECT_EQ(sent, (std::vector<std::uint32_t>{on(76, 64), on(85, 64), on(85, 64), on(33, 64), on(76, 0),
                         on(85, 0), on(33, 0)}));
     EXPECT_EQ(shownLights(), QStringList(6, "grey"));
+}
+
+// Arrows, track clicks and the wheel give the velocity at once (the table of reversed bars);
+// a drag gives it only when the thumb is let go.
+TEST_F(MetronomePanelTest, DraggedVolumeTakesTheVelocityWhereTheThumbIsLetGo)
+{
+    auto* volume = control<QScrollBar>("MetroVol");
+    Lengthen(*volume, 300);
+    const int thumbBefore = ThumbStart(*volume);
+    const QPoint grip = ScrollBarPart(*volume, QStyle::SC_ScrollBarSlider).center();
+    const QPoint lower = grip + QPoint(0, 100);
+
+    QTest::mousePress(volume, Qt::LeftButton, Qt::NoModifier, grip);
+    QMouseEvent drag(QEvent::MouseMove, lower, volume->mapToGlobal(lower), Qt::NoButton, Qt::LeftButton,
+        Qt::NoModifier);
+    QApplication::sendEvent(volume, &drag);
+    EXPECT_NEAR(ThumbStart(*volume), thumbBefore + 100, 2) << "the thumb follows the pointer";
+    EXPECT_EQ(t.state.metronome.settings.MetronomeVelocity, 127) << "not while the thumb is held";
+
+    QTest::mouseRelease(volume, Qt::LeftButton, Qt::NoModifier, lower);
+    EXPECT_EQ(t.state.metronome.settings.MetronomeVelocity, volume->value());
+    EXPECT_LT(volume->value(), 127) << "lower is quieter";
 }
 
 TEST_F(MetronomePanelTest, WithoutOutputStartLocksStopUnlocksAndNothingSounds)
