@@ -3,9 +3,9 @@
 #include "Version.h"
 #include "core/AppContext.h"
 #include "core/ProgramState.h"
-#include "dialogs/AboutText.h"
 #include "platform/VirtualKeys.h"
 #include "services/LanguageTable.h"
+#include "services/ProgramTexts.h"
 #include "ui/DesignCanvas.h"
 #include "ui/NamedControl.h"
 #include "ui/WindowLooks.h"
@@ -168,7 +168,7 @@ void frmAbout::Form_Load()
     RitagliaForm();
     if (LanguageFileExists(ctx))
         ApplyLanguage(ctx, this, QStringLiteral("frmAbout"));
-    lblTitle->setText(QString::fromLatin1(version::ProgramTitle) + QString::fromUtf8(about_text::MakerNotice));
+    lblTitle->setText(QString::fromLatin1(version::ProgramTitle) + AboutMakerNotice(ctx.state.language));
     lblVersion->setText(VersionLine(version::Major, version::Minor, version::Revision, ctx.state.language.Texts.VersionSuffix));
 }
 

@@ -1,16 +1,16 @@
 #include "dialogs/frmAboutTexts.h"
 
-#include "dialogs/AboutText.h"
+#include "core/AppContext.h"
+#include "core/ProgramState.h"
+#include "services/ProgramTexts.h"
 
 using namespace language_catalogue;
 
 namespace {
 
-std::optional<QString> withMakerLines(AppContext&, QWidget*, const QString& text)
+std::optional<QString> withMakerLines(AppContext& ctx, QWidget*, const QString& text)
 {
-    const QString crlf = QStringLiteral("\r\n");
-    return text + crlf + QString::fromUtf8(about_text::MakerLine1) + crlf + crlf
-        + QString::fromUtf8(about_text::MakerLine2);
+    return text + QStringLiteral("\r\n") + AboutMakerDetails(ctx.state.language);
 }
 
 } // namespace

@@ -63,7 +63,9 @@ bool KeyTracker::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     case QEvent::ApplicationDeactivate:
-        // Keys released while another program has the keyboard never report here.
+    case QEvent::WindowBlocked:
+        // Keys let go while another program has the keyboard, or over a window a box has just
+        // blocked (Qt drops those events), never report here.
         releaseAll();
         break;
     default:

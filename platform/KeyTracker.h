@@ -9,7 +9,9 @@
 class QCoreApplication;
 
 // Which keys are held down, for the loops that poll the keyboard while they run.
-// Fed by every key press and release the application handles (auto-repeat left out).
+// Fed by every key press and release the application handles (auto-repeat left out); every
+// key counts as released when the keyboard may have let go unseen: another program took it,
+// or a box blocked the window the key went down in.
 // A press is also remembered until a poll reads it, so a key pressed and released between
 // two polls still counts once.
 class KeyTracker : public QObject {

@@ -18,3 +18,18 @@ QString FileLineText(const LanguageState& language, int line)
 {
     return (language.EnglishTable ? QStringLiteral("line ") : QStringLiteral("riga ")) + QString::number(line);
 }
+
+QString AboutMakerNotice(const LanguageState& language)
+{
+    return language.EnglishTable ? QStringLiteral(" - music education for pupils and teachers")
+                                 : QStringLiteral(" - musica per allievi e insegnanti");
+}
+
+QString AboutMakerDetails(const LanguageState& language)
+{
+    return language.EnglishTable
+        ? QStringLiteral("Varimbo is made by the Varimbo developers.\r\n\r\n"
+                         "Free to use in schools, music classes and at home.")
+        : QStringLiteral("Varimbo è fatto dagli sviluppatori di Varimbo.\r\n\r\n"
+                         "Uso libero a scuola, nei corsi di musica e a casa.");
+}

@@ -12,3 +12,9 @@ QString SilentAudioNotice(const LanguageState& language, const QString& triedOut
 
 // Where a damaged melody file goes wrong: "line 5", "riga 5".
 QString FileLineText(const LanguageState& language, int line);
+
+// The About box's notice after the program's title.
+QString AboutMakerNotice(const LanguageState& language);
+
+// The maker's details the About box shows below the table's description, lines ended by CR LF.
+QString AboutMakerDetails(const LanguageState& language);

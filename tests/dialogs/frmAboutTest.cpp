@@ -1,7 +1,7 @@
 #include "dialogs/frmAbout.h"
 
 #include "Version.h"
-#include "dialogs/AboutText.h"
+#include "services/LanguageTable.h"
 #include "support/TestContext.h"
 
 #include <QLabel>
@@ -34,7 +34,6 @@ TEST_F(AboutTest, WithoutALanguageTableTheVersionLineEndsAtTheDash)
     const auto box = openBox();
 
     EXPECT_EQ(box->windowTitle(), "Informazioni sulla versione");
-    EXPECT_EQ(text(*box, "lblTitle"), "Varimbo - music education for pupils and teachers");
     EXPECT_EQ(text(*box, "lblVersion"), VersionLine(version::Major, version::Minor, version::Revision, ""));
     EXPECT_TRUE(text(*box, "lblVersion").endsWith(" - "));
     EXPECT_TRUE(box->findChild<QPlainTextEdit*>("Text2")->toPlainText().isEmpty());
@@ -52,18 +51,55 @@ TEST_F(AboutTest, VersionLineEndsWithTheLanguagesSuffix)
 
 TEST_F(AboutTest, LanguageTableGivesTheSuffixAndTheDescription)
 {
-    t.state.language.LanguageFilePath = t.ctx.programPath("langen.csv");
+    ChooseLanguage(t.ctx, QStringLiteral("en"));
 
     const auto box = openBox();
 
     EXPECT_EQ(text(*box, "lblVersion"),
         VersionLine(version::Major, version::Minor, version::Revision, t.state.language.Texts.VersionSuffix));
     EXPECT_FALSE(t.state.language.Texts.VersionSuffix.isEmpty());
-    const QString description = box->findChild<QPlainTextEdit*>("Text2")->toPlainText();
-    EXPECT_TRUE(description.endsWith(QString("\n") + about_text::MakerLine1 + "\n\n" + about_text::MakerLine2))
-        << description.toStdString();
+    EXPECT_FALSE(box->findChild<QPlainTextEdit*>("Text2")->toPlainText().isEmpty());
     EXPECT_TRUE(t.dialogs.shown().empty());
 }
+
+struct MakerCase {
+    // the table chosen, none when empty
+    const char* language;
+    const char* title;
+    // how the description ends; an empty description when null
+    const char* detailsEnd;
+};
+
+void PrintTo(const MakerCase& c, std::ostream* os)
+{
+    *os << (*c.language ? c.language : "no table");
+}
+
+class AboutMakerTest : public AboutTest, public ::testing::WithParamInterface<MakerCase> {};
+
+TEST_P(AboutMakerTest, TheMakersTextsSpeakTheLanguageOfTheTableInUse)
+{
+    const MakerCase c = GetParam();
+    if (*c.language)
+        ChooseLanguage(t.ctx, QString::fromLatin1(c.language));
+
+    const auto box = openBox();
+
+    EXPECT_EQ(text(*box, "lblTitle"), QString::fromUtf8(c.title));
+    const QString description = box->findChild<QPlainTextEdit*>("Text2")->toPlainText();
+    if (c.detailsEnd)
+        EXPECT_TRUE(description.endsWith(QString::fromUtf8(c.detailsEnd))) << description.toStdString();
+    else
+        EXPECT_TRUE(description.isEmpty()) << description.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, AboutMakerTest,
+    ::testing::Values(MakerCase{"", "Varimbo - musica per allievi e insegnanti", nullptr},
+        MakerCase{"it", "Varimbo - musica per allievi e insegnanti",
+            ".\nVarimbo è fatto dagli sviluppatori di Varimbo.\n\n"
+            "Uso libero a scuola, nei corsi di musica e a casa."},
+        MakerCase{"en", "Varimbo - music education for pupils and teachers",
+            ".\nVarimbo is made by the Varimbo developers.\n\nFree to use in schools, music classes and at home."}));
 
 TEST(VersionLine, NumbersWithoutLeadingZerosOrBlanks)
 {

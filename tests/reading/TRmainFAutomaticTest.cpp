@@ -1,17 +1,23 @@
 #include "support/MainWindowFixture.h"
 
 #include "notation/StaffPositions.h"
+#include "platform/desktop/QtDialogs.h"
 #include "platform/WavePlayer.h"
 #include "services/ExerciseScore.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include <optional>
 
@@ -169,6 +175,39 @@ TEST_F(AutomaticTest, EscStopsTheRunAndShowsResultsOnlyAfterAnAnswer)
         EXPECT_EQ(control(QStringLiteral("frmRisultati"))->isHidden(), !answered);
         EXPECT_FALSE(control(QStringLiteral("Regolo"))->isHidden());
     }
+}
+
+// A window that asks in a real box as soon as Esc goes down, as the composer does when its
+// melody has changed.
+class AsksOnEscape : public QWidget {
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Escape)
+            QtDialogs().askYesNo(QStringLiteral("Discard?"));
+    }
+};
+
+TEST_F(AutomaticTest, EscLetGoWhileABoxBlocksItsWindowDoesNotStopTheNextRun)
+{
+    AsksOnEscape asking;
+    asking.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&asking));
+    QTimer::singleShot(0, [&asking] {
+        // A quick tap: the key comes up over the window the box now blocks, then "Yes".
+        QTest::keyRelease(asking.windowHandle(), Qt::Key_Escape);
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        box->button(QMessageBox::Yes)->click();
+    });
+    QTest::keyPress(asking.windowHandle(), Qt::Key_Escape);
+    ASSERT_EQ(QApplication::activeModalWidget(), nullptr);
+    stopAt(5.0);
+
+    run();
+
+    // two seconds a note: the run went on to its third note
+    EXPECT_EQ(text("conta"), QStringLiteral("3"));
 }
 
 TEST_F(AutomaticTest, ClosingTheWindowEndsTheRunAndSavesTheMode)

@@ -1,7 +1,6 @@
 #include "app/ProgramCatalogue.h"
 #include "app/Startup.h"
 #include "composer/frmComposer.h"
-#include "dialogs/AboutText.h"
 #include "dialogs/frmAbout.h"
 #include "dialogs/frmMidiTest.h"
 #include "dialogs/frmOptions.h"
@@ -10,6 +9,7 @@
 #include "reading/TRmainF.h"
 #include "services/LanguageCatalogue.h"
 #include "services/LanguageTable.h"
+#include "services/ProgramTexts.h"
 #include "services/Windows1252.h"
 #include "support/LanguageFakeWindows.h"
 #include "support/TestContext.h"
@@ -275,7 +275,7 @@ TEST_P(LanguageTargetKindTest, SetsTheControlsOwnTextOrFails)
     }
 }
 
-const QString AboutT = QStringLiteral("t\n") + about_text::MakerLine1 + "\n\n" + about_text::MakerLine2;
+const QString AboutT = QStringLiteral("t\n") + AboutMakerDetails(LanguageState{}).replace("\r\n", "\n");
 
 INSTANTIATE_TEST_SUITE_P(Kinds, LanguageTargetKindTest,
     ::testing::Values(

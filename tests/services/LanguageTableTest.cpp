@@ -1,5 +1,5 @@
-#include "dialogs/AboutText.h"
 #include "services/LanguageTable.h"
+#include "services/ProgramTexts.h"
 #include "support/LanguageFakeWindows.h"
 #include "support/TestContext.h"
 
@@ -39,7 +39,7 @@ Target variable(QString MessageTexts::*member)
 // The About box text as the box shows it: the table's text, then the maker's two lines.
 QString aboutText(const char* text)
 {
-    return QString::fromUtf8(text) + "\n" + about_text::MakerLine1 + "\n\n" + about_text::MakerLine2;
+    return QString::fromUtf8(text) + "\n" + AboutMakerDetails(LanguageState{}).replace("\r\n", "\n");
 }
 
 struct Shown {
