@@ -166,9 +166,13 @@ void frmAbout::Form_Load()
 {
     DrawGradient(frmBg, 255, 191, 58, 255, 239, 154, QStringLiteral("ds"), QStringLiteral("i"));
     RitagliaForm();
-    if (LanguageFileExists(ctx))
+    const bool tableInUse = LanguageFileExists(ctx);
+    if (tableInUse)
         ApplyLanguage(ctx, this, QStringLiteral("frmAbout"));
-    lblTitle->setText(QString::fromLatin1(version::ProgramTitle) + AboutMakerNotice(ctx.state.language));
+    // Without a table the box keeps the built-in Italian throughout, whatever language was chosen.
+    const LanguageState builtIn;
+    lblTitle->setText(QString::fromLatin1(version::ProgramTitle)
+        + AboutMakerNotice(tableInUse ? ctx.state.language : builtIn));
     lblVersion->setText(VersionLine(version::Major, version::Minor, version::Revision, ctx.state.language.Texts.VersionSuffix));
 }
 

@@ -68,11 +68,13 @@ struct MakerCase {
     const char* title;
     // how the description ends; an empty description when null
     const char* detailsEnd;
+    // the chosen table's file is not there
+    bool tableFileMissing = false;
 };
 
 void PrintTo(const MakerCase& c, std::ostream* os)
 {
-    *os << (*c.language ? c.language : "no table");
+    *os << (*c.language ? c.language : "no table") << (c.tableFileMissing ? " missing" : "");
 }
 
 class AboutMakerTest : public AboutTest, public ::testing::WithParamInterface<MakerCase> {};
@@ -82,6 +84,8 @@ TEST_P(AboutMakerTest, TheMakersTextsSpeakTheLanguageOfTheTableInUse)
     const MakerCase c = GetParam();
     if (*c.language)
         ChooseLanguage(t.ctx, QString::fromLatin1(c.language));
+    if (c.tableFileMissing)
+        t.state.language.LanguageFilePath = t.ctx.programPath(QStringLiteral("no-table.csv"));
 
     const auto box = openBox();
 
@@ -99,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(Tables, AboutMakerTest,
             ".\nVarimbo è fatto dagli sviluppatori di Varimbo.\n\n"
             "Uso libero a scuola, nei corsi di musica e a casa."},
         MakerCase{"en", "Varimbo - music education for pupils and teachers",
-            ".\nVarimbo is made by the Varimbo developers.\n\nFree to use in schools, music classes and at home."}));
+            ".\nVarimbo is made by the Varimbo developers.\n\nFree to use in schools, music classes and at home."},
+        MakerCase{"en", "Varimbo - musica per allievi e insegnanti", nullptr, true}));
 
 TEST(VersionLine, NumbersWithoutLeadingZerosOrBlanks)
 {
